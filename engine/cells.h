@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace matrices {
+
+// The 76 text fields of the worksheet, by index: grid M (a11..a55) 0..24,
+// grid N (b11..b55) 25..49, grid R (R11..R55) 50..74, the message line 75.
+enum class Grid { M = 0, N = 1, R = 2 };
+
+constexpr int kFieldCount = 76;
+constexpr int kEdit1 = 75;
+
+// Index of cell (i, j), row and column from 1 to 5, of a grid.
+constexpr int cellIndex(Grid grid, int i, int j)
+{
+    return static_cast<int>(grid) * 25 + 5 * (i - 1) + (j - 1);
+}
+
+// "a11", ..., "b55", ..., "R55", "Edit1".
+std::string fieldName(int field);
+std::optional<int> fieldIndex(std::string_view name);
+
+// The three operations by which the engine reaches the texts.
+class CellAccess {
+public:
+    virtual ~CellAccess() = default;
+    virtual std::string text(int field) const = 0;
+    virtual void setText(int field, const std::string& text) = 0;
+    virtual void clearMessage() = 0;
+};
+
+// A plain store of the 76 texts, all empty at first.
+class TextStore : public CellAccess {
+public:
+    std::string text(int field) const override { return texts_.at(field); }
+    void setText(int field, const std::string& text) override { texts_.at(field) = text; }
+    void clearMessage() override { texts_[kEdit1].clear(); }
+
+private:
+    std::array<std::string, kFieldCount> texts_;
+};
+
+}  // namespace matrices

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace matrices {
+
+// The decimal separator, one Unicode character held as its UTF-8 bytes.
+// Read from the locale at start-up; "." until then.
+const std::string& SeparateurDecimal();
+void setSeparateurDecimal(char32_t character);
+
+// The separator a locale's decimal symbol gives: the symbol itself when it is
+// exactly one character, else ".".
+char32_t separatorForSymbol(const std::u32string& symbol);
+
+}  // namespace matrices

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace matrices {
+
+// The stored powers of ten, each the extended value nearest to the exact power.
+long double powerOfTen(int k);         // 10^k, k from 0 to 31
+long double powerOfTen32(int j);       // 10^(32 j), j from 1 to 15
+long double powerOfTen512(int h);      // 10^(512 h), h from 1 to 9
+
+// x scaled by 10^n through at most three stored powers: 10^(m mod 32), then
+// 10^(32 ((m div 32) mod 16)), then 10^(512 (m div 512)), with m = |n|;
+// multiplied for n > 0, divided for n < 0, each step rounded to extended.
+// Zero for n <= -5120.
+long double scaleByPowerOfTen(long double x, int n);
+
+}  // namespace matrices

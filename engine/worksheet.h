@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+
+#include "cells.h"
+
+namespace matrices {
+
+// 25 doubles, element (i, j) at index 5(i-1) + (j-1).
+using Matrix = std::array<double, 25>;
+
+// The calculator's state besides the texts: the six numeric variables, the
+// shared procedures that move values between texts and numbers, and the 18
+// commands of the buttons. The texts themselves stay behind the cell access.
+// A command that fails throws Failure and leaves everything it wrote so far.
+class Worksheet {
+public:
+    explicit Worksheet(CellAccess& cells) : cells_(cells) {}
+
+    Matrix MatM{};
+    Matrix MatN{};
+    Matrix MatR{};
+    Matrix Table4{};
+    double DetM = 0.0;
+    double DetN = 0.0;
+
+    // Shared procedures.
+    void LireMatrices();
+    void AfficherResult();
+    void AfficherResult_Produit();
+    void ClearRes();
+    void Efface_Result();
+    void ChargerTable4();
+
+    // Sum, difference and product.
+    void ProduitClick();
+    void SommeClick();
+    void SoustractionClick();
+
+    // Determinants.
+    void M_DETERMINANTClick();
+    void N_DETERMINANTClick();
+
+    // Comatrices and inverses.
+    void AdjointeMClick();
+    void AdjointeNClick();
+    void InverserMClick();
+    void InverserNClick();
+
+    // Commands that move texts without reading them as numbers.
+    void TransposerMClick();
+    void TransposerNClick();
+    void copy_Res_MClick();
+    void copy_Res_NClick();
+    void CopierMNClick();
+    void CopierNMClick();
+    void M_ResetClick();
+    void N_ResetClick();
+    void ResetClick();
+
+private:
+    CellAccess& cells_;
+};
+
+}  // namespace matrices
