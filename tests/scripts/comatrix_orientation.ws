@@ -1,0 +1,31 @@
+# Identity but for M(1,2) = 3: the comatrix has -3 at (2,1), the inverse at (1,2).
+set a11 "1"
+set a12 "0"
+set a13 "0"
+set a14 "0"
+set a15 "0"
+set a21 "0"
+set a22 "1"
+set a23 "0"
+set a24 "0"
+set a25 "0"
+set a31 "0"
+set a32 "0"
+set a33 "1"
+set a34 "0"
+set a35 "0"
+set a41 "0"
+set a42 "0"
+set a43 "0"
+set a44 "1"
+set a45 "0"
+set a51 "0"
+set a52 "0"
+set a53 "0"
+set a54 "0"
+set a55 "1"
+set a12 "3"
+press AdjointeM
+show
+press InverserM
+show

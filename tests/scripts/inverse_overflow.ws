@@ -1,0 +1,65 @@
+# Diagonal 1E200, 1E200, 1, 1, 1E-300: the determinant 10^100 is stored, cofactor
+# (5,5), 10^400, overflows: the determinant stage is what stays shown.
+set R11 "avant"
+set a11 "1E200"
+set a12 "0"
+set a13 "0"
+set a14 "0"
+set a15 "0"
+set a21 "0"
+set a22 "1E200"
+set a23 "0"
+set a24 "0"
+set a25 "0"
+set a31 "0"
+set a32 "0"
+set a33 "1"
+set a34 "0"
+set a35 "0"
+set a41 "0"
+set a42 "0"
+set a43 "0"
+set a44 "1"
+set a45 "0"
+set a51 "0"
+set a52 "0"
+set a53 "0"
+set a54 "0"
+set a55 "1E-300"
+press InverserM
+show
+# Identity but for M(1,2) = 1E200 and M(2,2) = 1E-200: the comatrix completes,
+# element (1,2) of the inverse, -10^400, overflows: the comatrix stays shown.
+set a11 "1"
+set a12 "0"
+set a13 "0"
+set a14 "0"
+set a15 "0"
+set a21 "0"
+set a22 "1E-200"
+set a23 "0"
+set a24 "0"
+set a25 "0"
+set a31 "0"
+set a32 "0"
+set a33 "1"
+set a34 "0"
+set a35 "0"
+set a41 "0"
+set a42 "0"
+set a43 "0"
+set a44 "1"
+set a45 "0"
+set a51 "0"
+set a52 "0"
+set a53 "0"
+set a54 "0"
+set a55 "1"
+set a12 "1E200"
+press InverserM
+show
+# An invalid a11 ends the commands of N before any stage.
+set a11 "x"
+press InverserN
+press AdjointeN
+show
