@@ -1,0 +1,93 @@
+#include "powers_of_ten.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "exact_integer.h"
+
+namespace matrices {
+
+namespace {
+
+// Index 0 of each table holds 10^0, so that a table is indexed by its j or h.
+struct PowerTables {
+    std::array<long double, 32> units;
+    std::array<long double, 16> thirtyTwos;
+    std::array<long double, 10> fiveHundredTwelves;
+};
+
+// The extended value nearest to 10^k, ties to even: the leading 64 bits of
+// the exact power, rounded on the bits below them.
+long double nearestExtended(unsigned k)
+{
+    ExactInteger power(1);
+    power.multiplyByPowerOfTen(k);
+    const std::size_t length = power.bitLength();
+    std::uint64_t significand = power.leadingBits();
+    int exponent = static_cast<int>(length) - 64;
+    if (length > 64) {
+        const std::size_t roundBit = length - 65;
+        if (power.bit(roundBit) && (power.anyBitBelow(roundBit) || (significand & 1) != 0)) {
+            ++significand;
+            if (significand == 0) {
+                significand = std::uint64_t{1} << 63;
+                ++exponent;
+            }
+        }
+    }
+    return std::ldexp(static_cast<long double>(significand), exponent);
+}
+
+PowerTables buildTables()
+{
+    PowerTables tables{};
+    for (unsigned k = 0; k < tables.units.size(); ++k)
+        tables.units[k] = nearestExtended(k);
+    for (unsigned j = 0; j < tables.thirtyTwos.size(); ++j)
+        tables.thirtyTwos[j] = nearestExtended(32 * j);
+    for (unsigned h = 0; h < tables.fiveHundredTwelves.size(); ++h)
+        tables.fiveHundredTwelves[h] = nearestExtended(512 * h);
+    return tables;
+}
+
+const PowerTables& tables()
+{
+    static const PowerTables built = buildTables();
+    return built;
+}
+
+constexpr int kZeroScale = -5120;
+
+}  // namespace
+
+long double powerOfTen(int k) { return tables().units.at(k); }
+
+long double powerOfTen32(int j) { return tables().thirtyTwos.at(j); }
+
+long double powerOfTen512(int h) { return tables().fiveHundredTwelves.at(h); }
+
+long double scaleByPowerOfTen(long double x, int n)
+{
+    if (n == 0)
+        return x;
+    if (n <= kZeroScale)
+        return std::copysign(0.0L, x);
+    const PowerTables& powers = tables();
+    const int m = n < 0 ? -n : n;
+    const int j = (m / 32) % 16;
+    const int h = m / 512;
+    const long double unit = powers.units[m % 32];
+    x = n > 0 ? x * unit : x / unit;
+    if (j != 0) {
+        const long double thirtyTwo = powers.thirtyTwos[j];
+        x = n > 0 ? x * thirtyTwo : x / thirtyTwo;
+    }
+    if (h != 0) {
+        const long double fiveHundredTwelve = powers.fiveHundredTwelves.at(h);
+        x = n > 0 ? x * fiveHundredTwelve : x / fiveHundredTwelve;
+    }
+    return x;
+}
+
+}  // namespace matrices
