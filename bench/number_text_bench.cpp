@@ -1,0 +1,47 @@
+// The number text conversions on the values a grid typically holds.
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "decimal_separator.h"
+#include "float_environment.h"
+#include "number_text.h"
+
+namespace matrices {
+namespace {
+
+void BM_LireNombreCellText(benchmark::State& state)
+{
+    establishFloatEnvironment();
+    setSeparateurDecimal(U',');
+    const std::string text = "-1234,5678";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LireNombre(text));
+}
+BENCHMARK(BM_LireNombreCellText);
+
+void BM_EcrireNombre(benchmark::State& state, double value)
+{
+    establishFloatEnvironment();
+    setSeparateurDecimal(U',');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(EcrireNombre(value));
+    }
+}
+BENCHMARK_CAPTURE(BM_EcrireNombre, OneThird, 1.0 / 3.0);
+BENCHMARK_CAPTURE(BM_EcrireNombre, Large, 2.5e300);
+
+void BM_ArrondirMillieme(benchmark::State& state)
+{
+    establishFloatEnvironment();
+    double value = 1234.5678;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(ArrondirMillieme(value));
+    }
+}
+BENCHMARK(BM_ArrondirMillieme);
+
+}  // namespace
+}  // namespace matrices
