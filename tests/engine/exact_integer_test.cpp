@@ -21,6 +21,8 @@ std::size_t wideBitLength(Wide value)
 std::uint64_t wideLeadingBits(Wide value)
 {
     const std::size_t length = wideBitLength(value);
+    if (length == 0)
+        return 0;
     if (length <= 64)
         return static_cast<std::uint64_t>(value) << (64 - length);
     return static_cast<std::uint64_t>(value >> (length - 64));
