@@ -1,0 +1,120 @@
+#include "script_runner.h"
+
+#include <string>
+
+#include "decimal_separator.h"
+#include "failure.h"
+#include "float_environment.h"
+#include "hex_double.h"
+#include "number_text.h"
+#include "quoted_text.h"
+
+namespace matrices::script {
+
+namespace {
+
+// A failure leaves the floating-point unit as the failing operation left it;
+// the next statement starts again from the calculator's environment.
+std::string failureText(const Failure& failure)
+{
+    establishFloatEnvironment();
+    return writeQuotedText(errorBoxText(failure.what()));
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::ostream& out) : out_(out), worksheet_(cells_)
+{
+    establishFloatEnvironment();
+    setSeparateurDecimal(U',');
+    worksheet_.ResetClick();
+}
+
+bool ScriptRunner::run(std::istream& script)
+{
+    bool understood = true;
+    long lineNumber = 0;
+    std::string line;
+    while (std::getline(script, line)) {
+        ++lineNumber;
+        const bool endedByNewline = !script.eof();
+        if (endedByNewline && !line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (isIgnoredLine(line))
+            continue;
+        const std::optional<Statement> statement = readStatement(line);
+        if (!statement) {
+            out_ << "bad " << lineNumber << '\n';
+            understood = false;
+            continue;
+        }
+        std::visit([this](const auto& s) { execute(s); }, *statement);
+    }
+    return understood;
+}
+
+void ScriptRunner::execute(const SepStatement& statement) { setSeparateurDecimal(statement.separator); }
+
+void ScriptRunner::execute(const SetStatement& statement) { cells_.setText(statement.field, statement.text); }
+
+void ScriptRunner::execute(const PressStatement& statement)
+{
+    const Button& button = *statement.button;
+    try {
+        (worksheet_.*button.command)();
+        out_ << "ok " << button.name << '\n';
+    } catch (const Failure& failure) {
+        out_ << "error " << button.name << ' ' << failureText(failure) << '\n';
+    }
+}
+
+void ScriptRunner::execute(const ShowStatement&)
+{
+    for (int field = 0; field < kFieldCount; ++field)
+        out_ << fieldName(field) << ' ' << writeQuotedText(cells_.text(field)) << '\n';
+}
+
+void ScriptRunner::execute(const VarsStatement&)
+{
+    printMatrix("MatM", worksheet_.MatM);
+    printMatrix("MatN", worksheet_.MatN);
+    printMatrix("MatR", worksheet_.MatR);
+    printMatrix("Table4", worksheet_.Table4);
+    out_ << "DetM " << writeHexDouble(worksheet_.DetM) << '\n';
+    out_ << "DetN " << writeHexDouble(worksheet_.DetN) << '\n';
+}
+
+void ScriptRunner::execute(const ParseStatement& statement)
+{
+    try {
+        const double value = storeDouble(LireNombre(statement.text));
+        out_ << "double " << writeHexDouble(value) << '\n';
+    } catch (const Failure& failure) {
+        out_ << "error " << failureText(failure) << '\n';
+    }
+}
+
+void ScriptRunner::execute(const FormatStatement& statement)
+{
+    out_ << "text " << writeQuotedText(EcrireNombre(statement.value)) << '\n';
+}
+
+void ScriptRunner::execute(const RoundStatement& statement)
+{
+    try {
+        const double value = ArrondirMillieme(statement.value);
+        out_ << "double " << writeHexDouble(value) << '\n';
+    } catch (const Failure& failure) {
+        out_ << "error " << failureText(failure) << '\n';
+    }
+}
+
+void ScriptRunner::printMatrix(const char* name, const Matrix& matrix)
+{
+    out_ << name;
+    for (double value : matrix)
+        out_ << ' ' << writeHexDouble(value);
+    out_ << '\n';
+}
+
+}  // namespace matrices::script
