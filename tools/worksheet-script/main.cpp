@@ -3,6 +3,7 @@
 // input when no SCRIPT is named. Exit status 0 when every line was
 // understood, 1 when a line was bad, 2 when SCRIPT cannot be opened.
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -16,8 +17,11 @@ int main(int argc, char* argv[])
     }
     std::ifstream file;
     if (argc == 2) {
-        file.open(argv[1], std::ios::binary);
-        if (!file) {
+        // A directory opens as a stream on some systems but has no lines to read.
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(argv[1], ignored))
+            file.open(argv[1], std::ios::binary);
+        if (!file.is_open()) {
             std::cerr << "worksheet-script: cannot open " << argv[1] << '\n';
             return 2;
         }
