@@ -14,16 +14,6 @@ class ComatrixInverseTest : public CommandTest {
 protected:
     void setIdentity(Grid grid) { setDiagonal(grid, {"1", "1", "1", "1", "1"}); }
 
-    // Grid R as expected: "0" everywhere but the listed cells.
-    static GridTexts zerosExcept(std::initializer_list<std::pair<int, std::string>> cellsAt)
-    {
-        GridTexts texts;
-        texts.fill("0");
-        for (const auto& [k, value] : cellsAt)
-            texts[k] = value;
-        return texts;
-    }
-
     static GridTexts identityTexts(const std::string& diagonal)
     {
         GridTexts texts;
@@ -150,7 +140,9 @@ TEST_F(ComatrixInverseTest, AZeroDeterminantIsRefusedLeavingTheResultVariables)
         const Matrix table4 = sheet.Table4;
 
         (sheet.*c.command)();
-        EXPECT_EQ(gridTexts(Grid::R), zerosExcept({}));
+        GridTexts zeros;
+        zeros.fill("0");
+        EXPECT_EQ(gridTexts(Grid::R), zeros);
         EXPECT_EQ(message(), c.sentence);
         EXPECT_EQ(c.grid == Grid::M ? sheet.DetM : sheet.DetN, 0.0);
         EXPECT_EQ(sheet.MatR, matR);
