@@ -7,9 +7,14 @@ namespace matrices {
 
 // A command that meets a failure abandons its work by throwing this; the
 // message is the UTF-8 text the error box shows (before the full-stop rule).
+// It is kept whole, so a text quoted in it may hold any byte, NUL included.
 class Failure : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Failure(const std::string& message) : std::runtime_error(message), message_(message) {}
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 extern const char* const kOverflowText;        // "Débordement en virgule flottante"

@@ -79,7 +79,7 @@ protected:
             (sheet.*command)();
         } catch (const Failure& failure) {
             establishFloatEnvironment();
-            return failure.what();
+            return failure.message();
         }
         ADD_FAILURE() << "the command did not fail";
         return {};

@@ -30,7 +30,7 @@ std::string readingOutcome(const std::string& text)
     try {
         LireNombre(text);
     } catch (const Failure& failure) {
-        return failure.what();
+        return failure.message();
     }
     return "accepted";
 }
@@ -46,7 +46,7 @@ std::string storeOutcome(long double value)
     try {
         storeDouble(value);
     } catch (const Failure& failure) {
-        return failure.what();
+        return failure.message();
     }
     return "stored";
 }
@@ -56,7 +56,7 @@ std::string roundingOutcome(double value)
     try {
         ArrondirMillieme(value);
     } catch (const Failure& failure) {
-        return failure.what();
+        return failure.message();
     }
     return "rounded";
 }

@@ -50,7 +50,7 @@ protected:
         try {
             (sheet.*command)();
         } catch (const Failure& failure) {
-            return failure.what();
+            return failure.message();
         }
         ADD_FAILURE() << "the command did not fail";
         return {};

@@ -18,7 +18,7 @@ namespace {
 std::string failureText(const Failure& failure)
 {
     establishFloatEnvironment();
-    return writeQuotedText(errorBoxText(failure.what()));
+    return writeQuotedText(errorBoxText(failure.message()));
 }
 
 }  // namespace
