@@ -1,0 +1,87 @@
+#include "Unit1.h"
+
+#include <exception>
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "failure.h"
+#include "float_environment.h"
+#include "message_boxes.h"
+
+TForm1::TForm1(const QString& applicationTitle)
+    : applicationTitle_(applicationTitle), cells_(fields_), worksheet_(cells_)
+{
+    setObjectName(QStringLiteral("Form1"));
+    createControls();
+    dispatch([this] { FormCreate(); });
+    // The first tab stop takes the focus when the window first becomes
+    // active, its text selected so that typing replaces it.
+    fields_[0]->setFocus();
+    fields_[0]->selectAll();
+}
+
+void TForm1::dispatch(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const matrices::Failure& failure) {
+        matrices::establishFloatEnvironment();
+        showErrorBox(this, applicationTitle_, failure.message());
+    } catch (const std::exception& failure) {
+        matrices::establishFloatEnvironment();
+        showErrorBox(this, applicationTitle_, failure.what());
+    }
+}
+
+void TForm1::FormCreate() { ResetClick(); }
+
+void TForm1::ProduitClick() { worksheet_.ProduitClick(); }
+void TForm1::SommeClick() { worksheet_.SommeClick(); }
+void TForm1::SoustractionClick() { worksheet_.SoustractionClick(); }
+void TForm1::M_DETERMINANTClick() { worksheet_.M_DETERMINANTClick(); }
+void TForm1::InverserMClick() { worksheet_.InverserMClick(); }
+void TForm1::TransposerMClick() { worksheet_.TransposerMClick(); }
+void TForm1::AdjointeMClick() { worksheet_.AdjointeMClick(); }
+void TForm1::M_ResetClick() { worksheet_.M_ResetClick(); }
+void TForm1::N_DETERMINANTClick() { worksheet_.N_DETERMINANTClick(); }
+void TForm1::InverserNClick() { worksheet_.InverserNClick(); }
+void TForm1::TransposerNClick() { worksheet_.TransposerNClick(); }
+void TForm1::AdjointeNClick() { worksheet_.AdjointeNClick(); }
+void TForm1::N_ResetClick() { worksheet_.N_ResetClick(); }
+void TForm1::FinClick() { close(); }
+void TForm1::ResetClick() { worksheet_.ResetClick(); }
+void TForm1::copy_Res_MClick() { worksheet_.copy_Res_MClick(); }
+void TForm1::copy_Res_NClick() { worksheet_.copy_Res_NClick(); }
+void TForm1::CopierMNClick() { worksheet_.CopierMNClick(); }
+void TForm1::CopierNMClick() { worksheet_.CopierNMClick(); }
+
+void TForm1::proposde1Click() { showAboutBox(this, applicationTitle_); }
+
+// Reached by a right-click on the background, a label, a group box or a
+// button; a text field shows its own editing menu instead.
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    PopupMenu1->exec(event->globalPos());
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (auto* button = qobject_cast<QPushButton*>(watched))
+            return buttonKeyDown(button, key);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::buttonKeyDown(QPushButton* button, int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    button->click();
+    return true;
+}

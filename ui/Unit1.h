@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include <QString>
+#include <QWidget>
+
+#include "cells.h"
+#include "line_edit_cells.h"
+#include "worksheet.h"
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+// The calculator's one window. Its 76 text fields are the worksheet's cells;
+// every command of the engine runs from a button, and every handler runs
+// through one dispatch point that shows a failure in an error box.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // The window with all its controls, already reset (FormCreate has run),
+    // not yet shown. The title is the one every message box carries.
+    explicit TForm1(const QString& applicationTitle);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The frame and every control, in the window-wide tab order
+    // (form1_layout.cpp).
+    void createControls();
+    QPushButton* addButton(QWidget* groupBox, const char* name, int left, int top, int width,
+                           const char* caption, void (TForm1::*handler)());
+
+    // Runs a handler; a failure leaving it is shown in an error box, after
+    // which the window goes on as the handler left it.
+    void dispatch(const std::function<void()>& handler);
+
+    void FormCreate();
+
+    void ProduitClick();
+    void SommeClick();
+    void SoustractionClick();
+    void M_DETERMINANTClick();
+    void InverserMClick();
+    void TransposerMClick();
+    void AdjointeMClick();
+    void M_ResetClick();
+    void N_DETERMINANTClick();
+    void InverserNClick();
+    void TransposerNClick();
+    void AdjointeNClick();
+    void N_ResetClick();
+    void FinClick();
+    void ResetClick();
+    void copy_Res_MClick();
+    void copy_Res_NClick();
+    void CopierMNClick();
+    void CopierNMClick();
+
+    void proposde1Click();
+
+    // Enter on a focused button clicks it, as Space does.
+    bool buttonKeyDown(QPushButton* button, int key);
+
+    const QString applicationTitle_;
+    std::array<QLineEdit*, matrices::kFieldCount> fields_{};
+    QMenu* PopupMenu1 = nullptr;
+    QAction* proposde1 = nullptr;
+    LineEditCells cells_;
+    matrices::Worksheet worksheet_;
+};

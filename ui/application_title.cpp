@@ -1,0 +1,10 @@
+#include "application_title.h"
+
+QString applicationTitle(const QString& executablePath)
+{
+    QString name = executablePath.mid(executablePath.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype fullStop = name.indexOf(QLatin1Char('.'));
+    if (fullStop >= 0)
+        name.truncate(fullStop);
+    return name.left(1) + name.mid(1).toLower();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The application title, from the full path of the executable: the file name,
+// cut at its first full stop, every character but the first in lower case.
+QString applicationTitle(const QString& executablePath);

@@ -1,0 +1,16 @@
+#include "line_edit_cells.h"
+
+std::string LineEditCells::text(int field) const
+{
+    return fields_.at(field)->text().toStdString();
+}
+
+void LineEditCells::setText(int field, const std::string& text)
+{
+    fields_.at(field)->setText(QString::fromStdString(text));
+}
+
+void LineEditCells::clearMessage()
+{
+    fields_[matrices::kEdit1]->clear();
+}

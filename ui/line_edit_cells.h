@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include <QLineEdit>
+
+#include "cells.h"
+
+// The engine's cells are the window's text fields themselves: a command reads
+// each text as it stands and its writes show at once. Texts cross as UTF-8.
+class LineEditCells : public matrices::CellAccess {
+public:
+    explicit LineEditCells(const std::array<QLineEdit*, matrices::kFieldCount>& fields) : fields_(fields) {}
+
+    std::string text(int field) const override;
+    void setText(int field, const std::string& text) override;
+    void clearMessage() override;
+
+private:
+    const std::array<QLineEdit*, matrices::kFieldCount>& fields_;
+};

@@ -1,0 +1,37 @@
+#include "message_boxes.h"
+
+#include <QMessageBox>
+
+#include "failure.h"
+
+const char* const kAboutText =
+    "Calculs matriciels sur des MATRICES 5x5\n"
+    "Version V1.0\n"
+    "\n"
+    "Produit, somme, soustraction, déterminant, inverse, transposée et adjointe "
+    "de matrices carrées de réels.\n"
+    "\n"
+    "http://www.example.org/matrices5x5";
+
+namespace {
+
+// Plain text, so that a quoted cell text is shown as typed, never as markup.
+void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace
+
+void showErrorBox(QWidget* parent, const QString& applicationTitle, const std::string& failureMessage)
+{
+    showBox(parent, QMessageBox::Critical, applicationTitle,
+            QString::fromStdString(matrices::errorBoxText(failureMessage)));
+}
+
+void showAboutBox(QWidget* parent, const QString& applicationTitle)
+{
+    showBox(parent, QMessageBox::Information, applicationTitle, QString::fromUtf8(kAboutText));
+}
