@@ -1,63 +1,16 @@
 // The shared procedures and the sum, difference and product commands, run on a
 // plain store of texts.
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
-#include <gtest/gtest.h>
-
-#include "cells.h"
-#include "decimal_separator.h"
-#include "failure.h"
-#include "float_environment.h"
-#include "worksheet.h"
+#include "command_test_fixture.h"
 
 namespace matrices {
 namespace {
 
-std::uint64_t bits(double value)
-{
-    std::uint64_t pattern;
-    std::memcpy(&pattern, &value, sizeof pattern);
-    return pattern;
-}
-
-class WorksheetTest : public ::testing::Test {
+class WorksheetTest : public CommandTest {
 protected:
-    void SetUp() override
-    {
-        establishFloatEnvironment();
-        setSeparateurDecimal(U',');
-        for (int k = 0; k < 25; ++k) {
-            cells.setText(cellIndex(Grid::M, 1, 1) + k, "0");
-            cells.setText(cellIndex(Grid::N, 1, 1) + k, "0");
-        }
-        cells.setText(kEdit1, "before");
-    }
-
-    void set(Grid grid, int i, int j, const std::string& text) { cells.setText(cellIndex(grid, i, j), text); }
-    std::string result(int i, int j) const { return cells.text(cellIndex(Grid::R, i, j)); }
-
-    void setIdentity(Grid grid)
-    {
-        for (int i = 1; i <= 5; ++i)
-            set(grid, i, i, "1");
-    }
-
-    // Runs a command that must fail and returns the failure's message.
-    std::string failureOf(void (Worksheet::*command)())
-    {
-        try {
-            (sheet.*command)();
-        } catch (const Failure& failure) {
-            return failure.message();
-        }
-        ADD_FAILURE() << "the command did not fail";
-        return {};
-    }
-
-    TextStore cells;
-    Worksheet sheet{cells};
+    std::string result(int i, int j) const { return text(Grid::R, i, j); }
+    void setIdentity(Grid grid) { setDiagonal(grid, {"1", "1", "1", "1", "1"}); }
 };
 
 TEST_F(WorksheetTest, ReadingStopsAtTheFirstInvalidCellAndKeepsWhatWasStored)
@@ -75,7 +28,7 @@ TEST_F(WorksheetTest, ReadingStopsAtTheFirstInvalidCellAndKeepsWhatWasStored)
         EXPECT_EQ(sheet.MatN[k], 2.0) << k;
     EXPECT_EQ(sheet.MatN[24], 7.0);
     EXPECT_EQ(result(1, 1), "shown");
-    EXPECT_EQ(cells.text(kEdit1), "before");
+    EXPECT_EQ(message(), "avant");
 }
 
 TEST_F(WorksheetTest, FirstInvalidCellInReadingOrderWins)
@@ -105,7 +58,7 @@ TEST_F(WorksheetTest, SumRoundsOnceToExtendedAndOnceToDouble)
     sheet.SommeClick();
     EXPECT_EQ(bits(sheet.MatN[0]), bits(std::ldexp(1.0, -53) + std::ldexp(1.0, -105)));
     EXPECT_EQ(bits(sheet.MatR[0]), bits(1.0));
-    EXPECT_EQ(cells.text(kEdit1), "La somme des matrices Mn,p & Nn,p est telle que =");
+    EXPECT_EQ(message(), "La somme des matrices Mn,p & Nn,p est telle que =");
 }
 
 TEST_F(WorksheetTest, DifferenceIsMMinusN)
@@ -116,7 +69,7 @@ TEST_F(WorksheetTest, DifferenceIsMMinusN)
     EXPECT_EQ(result(1, 1), "-1");
     EXPECT_EQ(result(2, 3), "2,5");
     EXPECT_EQ(result(5, 5), "0");
-    EXPECT_EQ(cells.text(kEdit1), "La soustraction Mn,p - Nn,p des matrices est telle que =");
+    EXPECT_EQ(message(), "La soustraction Mn,p - Nn,p des matrices est telle que =");
 }
 
 TEST_F(WorksheetTest, SumOverflowStopsAtTheElementAndShowsNothing)
@@ -130,7 +83,7 @@ TEST_F(WorksheetTest, SumOverflowStopsAtTheElementAndShowsNothing)
     EXPECT_EQ(sheet.MatR[0], 2.0);
     EXPECT_EQ(sheet.MatR[1], 9.0);
     EXPECT_EQ(result(1, 1), "old");
-    EXPECT_EQ(cells.text(kEdit1), "before");
+    EXPECT_EQ(message(), "avant");
 }
 
 TEST_F(WorksheetTest, ProductIsRowOfMTimesColumnOfN)
@@ -140,7 +93,7 @@ TEST_F(WorksheetTest, ProductIsRowOfMTimesColumnOfN)
     sheet.ProduitClick();
     EXPECT_EQ(result(1, 1), "1");
     EXPECT_EQ(result(2, 2), "0");
-    EXPECT_EQ(cells.text(kEdit1), "Le produit des matrices Mn,p & Nn,p est tel que :");
+    EXPECT_EQ(message(), "Le produit des matrices Mn,p & Nn,p est tel que :");
 }
 
 TEST_F(WorksheetTest, ProductAccumulatesFromTheFirstTermInOrder)
@@ -191,7 +144,7 @@ TEST_F(WorksheetTest, ProductDisplayFailsPartWayAndKeepsTheSentence)
     EXPECT_EQ(result(1, 5), "old");
     EXPECT_EQ(sheet.MatR[2], 1e16);
     EXPECT_EQ(sheet.MatR[24], 2.0);
-    EXPECT_EQ(cells.text(kEdit1), "before");
+    EXPECT_EQ(message(), "avant");
 
     // The sum of the same matrices is shown.
     sheet.SommeClick();
@@ -205,7 +158,7 @@ TEST_F(WorksheetTest, ClearingProceduresWriteOnlyGridR)
     EXPECT_EQ(result(5, 5), "0");
     sheet.Efface_Result();
     EXPECT_EQ(result(3, 4), "");
-    EXPECT_EQ(cells.text(kEdit1), "before");
+    EXPECT_EQ(message(), "avant");
     EXPECT_EQ(cells.text(cellIndex(Grid::M, 1, 1)), "0");
 }
 
