@@ -1,0 +1,30 @@
+set a11 "1E0"
+set a12 "1E1"
+set a13 "1E2"
+set a14 "1E3"
+set a15 "1E4"
+set a21 "1E3"
+set a22 "1E4"
+set a23 "1E5"
+set a24 "1E6"
+set a25 "1E7"
+set a31 "1E6"
+set a32 "1E7"
+set a33 "1E8"
+set a34 "1E9"
+set a35 "1E10"
+set a41 "1E9"
+set a42 "1E10"
+set a43 "1E11"
+set a44 "1E12"
+set a45 "1E13"
+set a51 "1E12"
+set a52 "1E13"
+set a53 "1E14"
+set a54 "1E15"
+set a55 "1E16"
+press CopierMN
+press Produit
+press AdjointeM
+press InverserM
+show

@@ -1,0 +1,10 @@
+parse ","
+parse "-,"
+parse "1E5000"
+parse "\t5"
+format 7fefffffffffffff
+format 0000000000000001
+round 4340000000000000
+round c33ffffffffffffe
+format 7ff0000000000000
+round 7ff8000000000000
