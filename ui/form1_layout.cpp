@@ -2,6 +2,8 @@
 // buttons, hints and the context menu. Nothing here changes while the
 // program runs.
 
+#include <limits>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +61,9 @@ QLineEdit* addField(QWidget* parent, int field, int left, int top, int width, in
     edit->setGeometry(left, top, width, height);
     edit->setFont(font);
     setColour(edit, QPalette::Text, colour);
+    // A text field holds a text of any length: no typed, pasted or written
+    // text is cut.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
 

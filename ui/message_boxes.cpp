@@ -16,11 +16,15 @@ const char* const kAboutText =
 namespace {
 
 // Plain text, so that a quoted cell text is shown as typed, never as markup.
+// Once the box is closed its window is made active again, which gives the
+// focus back to the control that held it; not every platform does that
+// itself.
 void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    parent->activateWindow();
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "form_fixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "cells.h"
+#include "decimal_separator.h"
+#include "hint_timing_style.h"
+
+SeenBox closeBoxOpenedBy(const std::function<void()>& action)
+{
+    SeenBox seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || seen.shown)
+            return;
+        seen.shown = true;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.format = box->textFormat();
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons.append(box->standardButton(button));
+        box->buttons().first()->click();
+    });
+    poll.start();
+    action();
+    return seen;
+}
+
+QLineEdit* field(const QWidget& form, int index)
+{
+    return form.findChild<QLineEdit*>(QString::fromStdString(matrices::fieldName(index)));
+}
+
+QStringList fieldTexts(const QWidget& form)
+{
+    QStringList texts;
+    for (int index = 0; index < matrices::kFieldCount; ++index)
+        texts.append(field(form, index)->text());
+    return texts;
+}
+
+void prepareApplication()
+{
+    matrices::setSeparateurDecimal(U',');
+    QApplication::setStyle(new HintTimingStyle);
+}

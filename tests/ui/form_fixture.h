@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QLineEdit;
+class QWidget;
+
+// What a message box showed while it was open.
+struct SeenBox {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    QList<QMessageBox::StandardButton> buttons;
+};
+
+// Runs the action; the first modal box it opens is read and closed with its
+// first button, so the action never blocks. Any other modal window is closed
+// as well and reported as not a message box.
+SeenBox closeBoxOpenedBy(const std::function<void()>& action);
+
+// The 76 texts in the worksheet's order: a11..a55, b11..b55, R11..R55, Edit1.
+QStringList fieldTexts(const QWidget& form);
+QLineEdit* field(const QWidget& form, int index);
+
+// The application-wide set-up the program does before it creates its window.
+void prepareApplication();
+
+inline const QString kTestTitle = QStringLiteral("Matrices");

@@ -1,0 +1,274 @@
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "Unit1.h"
+#include "buttons.h"
+#include "cells.h"
+#include "form_fixture.h"
+#include "worksheet.h"
+
+using matrices::Grid;
+
+namespace {
+
+const QString kOpeningSentence = QStringLiteral("Remplir les champs des matrices Mn,p et Nn,p :");
+
+// Two invertible, unsymmetric matrices unlike each other, so that every
+// command leaves its own trace in the texts.
+const char* const kM[25] = {"2", "1", "0", "0", "3", "1", "3,5", "1", "0", "0", "0", "1", "4", "1", "0",
+                            "0", "0", "1", "5", "1", "1", "0", "0", "1", "6"};
+const char* const kN[25] = {"1", "2", "0", "1", "0", "0", "1", "3", "0", "1", "2", "0", "1", "1", "0",
+                            "0", "1", "0", "2", "3", "1", "0", "2", "0", "-1,25"};
+
+// Texts for the whole worksheet: the two matrices, a distinct text in each
+// result cell, and a message.
+std::array<std::string, matrices::kFieldCount> startingTexts()
+{
+    std::array<std::string, matrices::kFieldCount> texts;
+    for (int k = 0; k < 25; ++k) {
+        texts[k] = kM[k];
+        texts[25 + k] = kN[k];
+        texts[50 + k] = "r" + std::to_string(k);
+    }
+    texts[matrices::kEdit1] = "message";
+    return texts;
+}
+
+// The name of the popup menu a right-click on the target opens (which is
+// closed again at once), or an empty text when none opens.
+QString popupOpenedBy(QWidget* target)
+{
+    QString name;
+    bool opened = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            name = popup->objectName();
+            opened = true;
+            popup->close();
+        }
+    });
+    poll.start();
+    const QPoint centre = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, target->mapToGlobal(centre));
+    QApplication::sendEvent(target, &event);
+    if (!QTest::qWaitFor([&] { return opened; }, 1000))
+        return QString();
+    return name;
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form_;
+
+    template <typename T>
+    T* control(const QString& name) const
+    {
+        T* found = form_->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    void showActive()
+    {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void init() { form_ = std::make_unique<TForm1>(kTestTitle); }
+    void cleanup() { form_.reset(); }
+
+    void isResetBeforeItIsShown()
+    {
+        QVERIFY(!form_->isVisible());
+        const QStringList texts = fieldTexts(*form_);
+        for (int k = 0; k < 50; ++k)
+            QCOMPARE(texts[k], QStringLiteral("0"));
+        for (int k = 50; k < 75; ++k)
+            QCOMPARE(texts[k], QString());
+        QCOMPARE(texts[matrices::kEdit1], kOpeningSentence);
+    }
+
+    void showsWithTheFocusInA11AndItsTextSelected()
+    {
+        showActive();
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("a11"));
+        QCOMPARE(control<QLineEdit>("a11")->selectedText(), QStringLiteral("0"));
+    }
+
+    void typedNumbersGiveTheirSum()
+    {
+        showActive();
+        auto* a11 = control<QLineEdit>("a11");
+        auto* b11 = control<QLineEdit>("b11");
+        a11->setFocus();
+        a11->selectAll();
+        QTest::keyClicks(a11, "2,5");
+        b11->setFocus();
+        b11->selectAll();
+        QTest::keyClicks(b11, "-4");
+        control<QPushButton>("Somme")->click();
+        QCOMPARE(control<QLineEdit>("R11")->text(), QStringLiteral("-1,5"));
+        QCOMPARE(control<QLineEdit>("R12")->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLineEdit>("Edit1")->text(),
+                 QString::fromUtf8("La somme des matrices Mn,p & Nn,p est telle que ="));
+    }
+
+    // Each button must leave exactly the texts its own command leaves on a
+    // plain store holding the same texts.
+    void eachButtonRunsItsCommand_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const matrices::Button& button : matrices::kButtons)
+            QTest::newRow(button.name.data()) << QString::fromLatin1(button.name.data(), button.name.size());
+    }
+
+    void eachButtonRunsItsCommand()
+    {
+        QFETCH(QString, name);
+        const auto texts = startingTexts();
+        matrices::TextStore store;
+        for (int k = 0; k < matrices::kFieldCount; ++k) {
+            store.setText(k, texts[k]);
+            field(*form_, k)->setText(QString::fromStdString(texts[k]));
+        }
+        matrices::Worksheet reference(store);
+        (reference.*(matrices::findButton(name.toStdString())->command))();
+
+        const SeenBox box = closeBoxOpenedBy([&] { control<QPushButton>(name)->click(); });
+        QVERIFY(!box.shown);
+        const QStringList shown = fieldTexts(*form_);
+        for (int k = 0; k < matrices::kFieldCount; ++k)
+            QCOMPARE(shown[k], QString::fromStdString(store.text(k)));
+    }
+
+    void failureShowsAnErrorBoxAndLeavesTheWindow_data()
+    {
+        QTest::addColumn<QString>("a22");
+        QTest::addColumn<QString>("boxText");
+        QTest::newRow("not a number") << "abc" << "'abc' n'est pas une valeur en virgule flottante correcte.";
+        QTest::newRow("markup is shown as typed") << "<b>x</b>"
+                                                  << "'<b>x</b>' n'est pas une valeur en virgule flottante correcte.";
+        QTest::newRow("beyond a double") << "1E400" << QString::fromUtf8("Débordement en virgule flottante.");
+    }
+
+    void failureShowsAnErrorBoxAndLeavesTheWindow()
+    {
+        QFETCH(QString, a22);
+        QFETCH(QString, boxText);
+        control<QPushButton>("Somme")->click();
+        control<QLineEdit>("a22")->setText(a22);
+        const QStringList before = fieldTexts(*form_);
+
+        const SeenBox box = closeBoxOpenedBy([&] { control<QPushButton>("Produit")->click(); });
+        QVERIFY(box.shown);
+        QCOMPARE(box.title, kTestTitle);
+        QCOMPARE(box.text, boxText);
+        QCOMPARE(box.format, Qt::PlainText);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        QCOMPARE(fieldTexts(*form_), before);
+
+        control<QLineEdit>("a22")->setText("7");
+        QVERIFY(!closeBoxOpenedBy([&] { control<QPushButton>("Somme")->click(); }).shown);
+        QCOMPARE(control<QLineEdit>("R22")->text(), QStringLiteral("7"));
+    }
+
+    void focusComesBackToTheButtonAfterTheErrorBox_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void focusComesBackToTheButtonAfterTheErrorBox()
+    {
+        QFETCH(int, key);
+        showActive();
+        auto* button = control<QPushButton>("M_DETERMINANT");
+        button->setFocus();
+        control<QLineEdit>("b55")->setText("x");
+        const SeenBox box = closeBoxOpenedBy([&] { QTest::keyClick(button, Qt::Key(key)); });
+        QVERIFY(box.shown);
+        QCOMPARE(box.text, QStringLiteral("'x' n'est pas une valeur en virgule flottante correcte."));
+        QTRY_COMPARE(QApplication::focusWidget(), button);
+    }
+
+    void aboutBoxChangesNothing()
+    {
+        control<QPushButton>("Produit")->click();
+        const QStringList before = fieldTexts(*form_);
+        const SeenBox box = closeBoxOpenedBy([&] { control<QAction>("proposde1")->trigger(); });
+        QVERIFY(box.shown);
+        QCOMPARE(box.title, kTestTitle);
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        QVERIFY(box.text.startsWith("Calculs matriciels sur des MATRICES 5x5"));
+        QVERIFY(box.text.contains("V1.0"));
+        QVERIFY(box.text.endsWith("http://www.example.org/matrices5x5"));
+        QCOMPARE(fieldTexts(*form_), before);
+    }
+
+    void rightClickOpensTheWindowMenuExceptInTextFields_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("background") << "Form1" << "PopupMenu1";
+        QTest::newRow("label") << "Label4" << "PopupMenu1";
+        QTest::newRow("group box") << "GroupBox3" << "PopupMenu1";
+        QTest::newRow("operation button") << "Fin" << "PopupMenu1";
+        QTest::newRow("movement button") << "CopierNM" << "PopupMenu1";
+        QTest::newRow("input cell") << "a11" << "qt_edit_menu";
+        QTest::newRow("result cell") << "R55" << "qt_edit_menu";
+        QTest::newRow("message line") << "Edit1" << "qt_edit_menu";
+    }
+
+    void rightClickOpensTheWindowMenuExceptInTextFields()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, menu);
+        showActive();
+        QWidget* widget = target == "Form1" ? form_.get() : control<QWidget>(target);
+        QCOMPARE(popupOpenedBy(widget), menu);
+    }
+
+    void windowMenuHoldsTheAboutItem()
+    {
+        auto* menu = control<QMenu>("PopupMenu1");
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first(), control<QAction>("proposde1"));
+        QCOMPARE(menu->actions().first()->text(), QString::fromUtf8("à propos de..."));
+        QVERIFY(menu->actions().first()->shortcut().isEmpty());
+    }
+
+    void finEndsTheEventLoop()
+    {
+        showActive();
+        QTimer::singleShot(0, control<QPushButton>("Fin"), &QPushButton::click);
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, [] { QApplication::exit(1); });
+        stuck.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!form_->isVisible());
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
