@@ -68,20 +68,101 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
     PopupMenu1->exec(event->globalPos());
 }
 
+// The window's own binding sees only keys that reach it while no control
+// holds the focus, never a key a control has passed on.
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    bool moved = false;
+    if (!focusWidget())
+        dispatch([&] { moved = EditxKeyDown(this, event->key()); });
+    if (!moved)
+        QWidget::keyPressEvent(event);
+}
+
+// Watches the 50 input cells and the 19 buttons. A key that made a move is
+// swallowed: it changes no text and reaches no other control.
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (auto* button = qobject_cast<QPushButton*>(watched))
             return buttonKeyDown(button, key);
+        bool moved = false;
+        dispatch([&] { moved = EditxKeyDown(watched, key); });
+        return moved;
     }
     return QWidget::eventFilter(watched, event);
 }
 
+bool TForm1::EditxKeyDown(QObject* Sender, int Key)
+{
+    switch (Key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_PageDown:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        SetFocusNextEdit(Sender);
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        SetFocusPreviousEdit(Sender);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The focus moves as Tab moves it: to the next tab stop of the window, past
+// the end back to the first, and a text field so reached has its whole text
+// selected. Only then are the result cells and the message line blanked, so
+// a move onto one of them leaves it focused and empty.
+void TForm1::SetFocusNextEdit(QObject*)
+{
+    focusNextPrevChild(true);
+    worksheet_.Efface_Result();
+    cells_.clearMessage();
+}
+
+void TForm1::SetFocusPreviousEdit(QObject*)
+{
+    focusNextPrevChild(false);
+    worksheet_.Efface_Result();
+    cells_.clearMessage();
+}
+
+namespace {
+
+// The next or previous button of the same group box in the tab order,
+// wrapping around inside the group box.
+QWidget* buttonBeside(QPushButton* button, bool forward)
+{
+    QWidget* widget = button;
+    do
+        widget = forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
+    while (widget->parentWidget() != button->parentWidget() || !qobject_cast<QPushButton*>(widget));
+    return widget;
+}
+
+}  // namespace
+
 bool TForm1::buttonKeyDown(QPushButton* button, int key)
 {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        button->click();
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        buttonBeside(button, true)->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        buttonBeside(button, false)->setFocus(Qt::BacktabFocusReason);
+        return true;
+    default:
         return false;
-    button->click();
-    return true;
+    }
 }

@@ -28,6 +28,7 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -65,7 +66,17 @@ private:
 
     void proposde1Click();
 
-    // Enter on a focused button clicks it, as Space does.
+    // The key handler of the 50 input cells and of the window itself: Enter,
+    // Page Down, Right and Down move forward, Page Up, Left and Up back,
+    // whatever the modifiers. Tells whether the key made a move.
+    bool EditxKeyDown(QObject* Sender, int Key);
+    // A move along the window-wide tab order, then grid R and the message
+    // line are blanked. The sender is not used.
+    void SetFocusNextEdit(QObject* Sender);
+    void SetFocusPreviousEdit(QObject* Sender);
+
+    // Enter on a focused button clicks it, as Space does; the arrows move
+    // among the buttons of its group box.
     bool buttonKeyDown(QPushButton* button, int key);
 
     const QString applicationTitle_;
