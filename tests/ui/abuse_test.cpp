@@ -1,0 +1,296 @@
+// The window under a few thousand random actions, from a fixed seed: clicks
+// on the 19 buttons, keys (navigation, editing, function keys, printable
+// characters, with any modifiers) and typed or pasted texts in random fields,
+// mouse clicks into fields, the context menu and the About box. A timer closes
+// every box and menu that opens.
+//
+// Each click on a button must leave the 76 texts, and show the failure, that
+// the engine's command gives on a plain store holding the texts the window
+// held just before; Fin must close the window, which then comes back. At the
+// end the window still computes a known sum, and Fin ends the event loop.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "Unit1.h"
+#include "buttons.h"
+#include "cells.h"
+#include "failure.h"
+#include "float_environment.h"
+#include "form_fixture.h"
+#include "worksheet.h"
+
+namespace {
+
+constexpr int kActions = 4000;
+constexpr unsigned kSeed = 20240;
+
+const std::array<const char*, 19> kButtonNames{
+    "Produit",   "Somme",      "Soustraction", "M_DETERMINANT", "InverserM",  "TransposerM", "AdjointeM",
+    "M_Reset",   "N_DETERMINANT", "InverserN", "TransposerN",   "AdjointeN",  "N_Reset",     "Fin",
+    "Reset",     "copy_Res_M", "copy_Res_N",   "CopierMN",      "CopierNM"};
+
+const std::array<Qt::Key, 26> kKeys{
+    Qt::Key_Return, Qt::Key_Enter,    Qt::Key_PageDown,  Qt::Key_PageUp, Qt::Key_Right, Qt::Key_Left,
+    Qt::Key_Down,   Qt::Key_Up,       Qt::Key_Tab,       Qt::Key_Backtab, Qt::Key_Home, Qt::Key_End,
+    Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Escape,   Qt::Key_Insert, Qt::Key_F1,    Qt::Key_F2,
+    Qt::Key_F4,     Qt::Key_F10,      Qt::Key_Space,     Qt::Key_Menu,   Qt::Key_A,     Qt::Key_Z,
+    Qt::Key_V,      Qt::Key_X};
+
+const std::array<Qt::KeyboardModifiers, 5> kModifiers{Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
+                                                      Qt::AltModifier, Qt::ShiftModifier | Qt::ControlModifier};
+
+const std::array<const char*, 24> kTexts{
+    "1",    "-2,5",  "0,001", "1E308", "1E400",  "-1E-400", "2E4932", "1E16", "9,3E15", "abc", "",   "   ",
+    " 7 ",  "1.5",   "1,2,3", "E5",    "- 5",    "<b>x</b>", "é€",    "1E5000", ",",   "-,",  "1e-320", "%s%n"};
+
+// Closes whatever modal box or popup menu is open, and keeps the texts of
+// the message boxes it closed.
+class BoxCloser {
+public:
+    BoxCloser()
+    {
+        timer_.setInterval(2);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { closeOpenBox(); });
+        timer_.start();
+    }
+
+    // The texts of the message boxes closed since the last call.
+    QStringList takeClosedBoxes()
+    {
+        QStringList texts;
+        texts.swap(closed_);
+        return texts;
+    }
+
+    int otherWindowsClosed() const { return otherWindows_; }
+
+private:
+    void closeOpenBox()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            closed_.append(box->text());
+            box->buttons().first()->click();
+        } else {
+            ++otherWindows_;
+            modal->close();
+        }
+    }
+
+    QTimer timer_;
+    QStringList closed_;
+    int otherWindows_ = 0;
+};
+
+// What a command of the engine does to the given texts: the texts it leaves
+// and the error box's text, if it fails.
+struct Outcome {
+    QStringList texts;
+    std::optional<QString> boxText;
+};
+
+Outcome engineOutcome(const QStringList& texts, const matrices::Button& button)
+{
+    matrices::TextStore store;
+    for (int k = 0; k < matrices::kFieldCount; ++k)
+        store.setText(k, texts[k].toStdString());
+    matrices::Worksheet worksheet(store);
+    Outcome outcome;
+    try {
+        (worksheet.*button.command)();
+    } catch (const matrices::Failure& failure) {
+        matrices::establishFloatEnvironment();
+        outcome.boxText = QString::fromStdString(matrices::errorBoxText(failure.message()));
+    }
+    for (int k = 0; k < matrices::kFieldCount; ++k)
+        outcome.texts.append(QString::fromStdString(store.text(k)));
+    return outcome;
+}
+
+}  // namespace
+
+class AbuseTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form_;
+    std::array<QLineEdit*, matrices::kFieldCount> fields_{};
+    std::array<QPushButton*, 19> buttons_{};
+    std::mt19937 random_{kSeed};
+    int clicks_ = 0;
+    int failuresShown_ = 0;
+    int windowsClosed_ = 0;
+
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
+
+    void showActive()
+    {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    QLineEdit* randomField() { return fields_[below(matrices::kFieldCount)]; }
+
+    // A click on a button must do what the engine's command does.
+    void clickButton(BoxCloser& closer, int index)
+    {
+        QPushButton* button = buttons_[index];
+        const QString name = button->objectName();
+        ++clicks_;
+        if (name == "Fin") {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY2(!form_->isVisible(), "Fin closes the window");
+            ++windowsClosed_;
+            showActive();
+            return;
+        }
+        const QStringList before = fieldTexts(*form_);
+        const Outcome expected = engineOutcome(before, *matrices::findButton(name.toStdString()));
+        closer.takeClosedBoxes();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        const QStringList boxes = closer.takeClosedBoxes();
+
+        QCOMPARE(fieldTexts(*form_), expected.texts);
+        if (expected.boxText) {
+            QCOMPARE(boxes, QStringList{*expected.boxText});
+            ++failuresShown_;
+        } else {
+            QCOMPARE(boxes, QStringList{});
+        }
+    }
+
+    void pressKey()
+    {
+        QLineEdit* target = randomField();
+        target->setFocus(Qt::OtherFocusReason);
+        const Qt::Key key = kKeys[below(kKeys.size())];
+        QTest::keyClick(target, key, kModifiers[below(kModifiers.size())]);
+    }
+
+    void typeText()
+    {
+        QLineEdit* target = randomField();
+        target->setFocus(Qt::OtherFocusReason);
+        if (below(2) == 0)
+            target->selectAll();
+        // QTest maps only ASCII characters to keys; the others come as text.
+        for (QChar character : QString::fromUtf8(kTexts[below(kTexts.size())])) {
+            if (character.unicode() < 128)
+                QTest::keyClick(target, static_cast<char>(character.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        }
+    }
+
+    void setLongText()
+    {
+        QString text;
+        for (int length = below(300); length > 0; --length)
+            text.append(QChar(u"0123456789,.Ee+- x"[below(18)]));
+        randomField()->setText(text);
+    }
+
+    void clickIntoField()
+    {
+        QLineEdit* target = randomField();
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(below(target->width()), 5));
+    }
+
+    void openContextMenu()
+    {
+        QWidget* target = below(2) == 0 ? static_cast<QWidget*>(form_.get()) : randomField();
+        const QPoint centre = target->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, target->mapToGlobal(centre));
+        QApplication::sendEvent(target, &event);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        prepareApplication();
+        form_ = std::make_unique<TForm1>(kTestTitle);
+        for (int k = 0; k < matrices::kFieldCount; ++k)
+            fields_[k] = field(*form_, k);
+        for (std::size_t k = 0; k < kButtonNames.size(); ++k)
+            buttons_[k] = form_->findChild<QPushButton*>(kButtonNames[k]);
+        for (QPushButton* button : buttons_)
+            QVERIFY(button);
+        showActive();
+    }
+
+    void cleanupTestCase() { form_.reset(); }
+
+    void survivesRandomActionsAndStillWorks()
+    {
+        BoxCloser closer;
+        for (int action = 0; action < kActions; ++action) {
+            const int kind = below(100);
+            if (kind < 35)
+                clickButton(closer, below(buttons_.size()));
+            else if (kind < 65)
+                pressKey();
+            else if (kind < 85)
+                typeText();
+            else if (kind < 90)
+                setLongText();
+            else if (kind < 96)
+                clickIntoField();
+            else if (kind < 98)
+                openContextMenu();
+            else
+                form_->findChild<QAction*>("proposde1")->trigger();
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("at action %1").arg(action)));
+            if (!form_->isVisible())
+                showActive();
+        }
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(closer.otherWindowsClosed(), 0);
+        QVERIFY2(failuresShown_ > 0, "the actions made commands fail");
+        qInfo("%d actions: %d button clicks, %d failures shown, window closed by Fin %d times", kActions, clicks_,
+              failuresShown_, windowsClosed_);
+
+        // Still working: a known sum after a full reset.
+        QTest::mouseClick(form_->findChild<QPushButton*>("Reset"), Qt::LeftButton);
+        fields_[matrices::cellIndex(matrices::Grid::M, 2, 3)]->setText("2,5");
+        fields_[matrices::cellIndex(matrices::Grid::N, 2, 3)]->setText("-4");
+        QTest::mouseClick(form_->findChild<QPushButton*>("Somme"), Qt::LeftButton);
+        QCOMPARE(fields_[matrices::cellIndex(matrices::Grid::R, 2, 3)]->text(), QStringLiteral("-1,5"));
+        QCOMPARE(fields_[matrices::cellIndex(matrices::Grid::R, 1, 1)]->text(), QStringLiteral("0"));
+        QCOMPARE(fields_[matrices::kEdit1]->text(),
+                 QString::fromUtf8("La somme des matrices Mn,p & Nn,p est telle que ="));
+        QVERIFY(closer.takeClosedBoxes().isEmpty());
+
+        // Fin ends the event loop.
+        QTimer::singleShot(0, form_->findChild<QPushButton*>("Fin"), [this] {
+            QTest::mouseClick(form_->findChild<QPushButton*>("Fin"), Qt::LeftButton);
+        });
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, [] { QApplication::exit(1); });
+        stuck.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!form_->isVisible());
+    }
+};
+
+QTEST_MAIN(AbuseTest)
+#include "abuse_test.moc"
