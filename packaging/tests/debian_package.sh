@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a built tree and unpacks it into an empty
+# root; checks its control fields, that this machine can satisfy what it
+# depends on, and what it installs; then starts the unpacked program on a
+# virtual screen of its own, clicks "Fin" and expects the program to end with
+# status 0 within a few seconds. Every wait is bounded, and the program and
+# the screen are ended whatever happens.
+#   debian_package.sh BUILD_DIR APP_ID
+set -euo pipefail
+
+build_dir=$(realpath "$1")
+app_id=$2
+caption='Calculs matriciels sur des MATRICES 5x5 - V1.0 - TAVEK'
+# The centre of "Fin" in the window's client area: the group box at 800,8,
+# the button at 8,656 inside it, 129 x 33.
+fin_x=$((800 + 8 + 129 / 2))
+fin_y=$((8 + 656 + 33 / 2))
+
+work=$(mktemp -d)
+program_pid=
+screen_pid=
+cleanup() {
+    if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
+    if [ -n "$screen_pid" ]; then kill "$screen_pid" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+fail() {
+    echo "FAIL: $*"
+    for log in "$work"/*.log; do
+        [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; }
+    done
+    exit 1
+}
+
+# The package.
+timeout 180 cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    fail "cpack did not build the package"
+packages=("$work"/out/*.deb)
+[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "not exactly one package: ${packages[*]}"
+deb=${packages[0]}
+echo "package: $(basename "$deb")"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = matrices5x5 ] || fail "package name $(field Package)"
+[ "$(field Version)" = 1.0 ] || fail "version $(field Version)"
+[[ "$(field Maintainer)" == *@example.org\> ]] || fail "maintainer $(field Maintainer)"
+depends=$(field Depends)
+echo "depends: $depends"
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation; do
+    [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] || fail "no dependency on $needed"
+done
+timeout 60 apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+    fail "the dependencies cannot be satisfied here"
+
+# What it installs.
+root=$work/root
+dpkg-deb --extract "$deb" "$root"
+for path in usr/bin/matrices usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
+    usr/share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/$app_id.png; do
+    [ -f "$root/$path" ] || fail "the package does not install /$path"
+done
+[ -x "$root/usr/bin/matrices" ] || fail "/usr/bin/matrices is not executable"
+timeout 60 appstreamcli validate-tree --no-net "$root" >"$work/appstream.log" 2>&1 ||
+    fail "the installed tree does not validate"
+
+# The installed program on a screen of its own: the server writes its display
+# number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+screen_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$screen_pid" 2>/dev/null || fail "the virtual screen did not start"
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "the virtual screen gave no display within 10 s"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+mkdir -m 700 "$work/runtime"
+env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
+    "$root/usr/bin/matrices" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$caption\$" 2>>"$work/xdotool.log" | head -n1) ||
+    true
+[ -n "$window" ] || fail "no window titled \"$caption\" within 20 s"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended before Fin was clicked"
+# Let the window draw and take input before the click.
+sleep 0.5
+timeout 10 xdotool mousemove --window "$window" "$fin_x" "$fin_y" click 1 2>>"$work/xdotool.log" ||
+    fail "xdotool could not click Fin"
+
+for _ in $(seq 50); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 5 s after the click on Fin"
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "the installed program ended with status 0 after the click on Fin"
