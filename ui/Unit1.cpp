@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "accessible_names.h"
 #include "failure.h"
 #include "float_environment.h"
 #include "message_boxes.h"
@@ -17,6 +18,7 @@ TForm1::TForm1(const QString& applicationTitle)
 {
     setObjectName(QStringLiteral("Form1"));
     createControls();
+    setAccessibleNames(*this);
     dispatch([this] { FormCreate(); });
     // The first tab stop takes the focus when the window first becomes
     // active, its text selected so that typing replaces it.

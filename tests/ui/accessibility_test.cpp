@@ -1,0 +1,142 @@
+#include <memory>
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QSet>
+#include <QtTest>
+
+#include "Unit1.h"
+#include "form_fixture.h"
+
+namespace {
+
+const QString kCellHint = QStringLiteral("Saisir ici le coefficient");
+
+}  // namespace
+
+// What a screen reader is told of each text field and button of the real
+// window, read through Qt's accessibility interface.
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form_;
+
+    QWidget* control(const QString& name) const
+    {
+        auto* found = form_->findChild<QWidget*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    static QString accessible(QWidget* widget, QAccessible::Text text)
+    {
+        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widget);
+        if (!interface)
+            qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
+        return interface->text(text);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        prepareApplication();
+        form_ = std::make_unique<TForm1>(kTestTitle);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanupTestCase() { form_.reset(); }
+
+    void textFields_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("first cell of M") << "a11" << "a11, matrice M" << kCellHint;
+        QTest::newRow("row 2, column 3 of M") << "a23" << "a23, matrice M" << kCellHint;
+        QTest::newRow("last cell of M") << "a55" << "a55, matrice M" << kCellHint;
+        QTest::newRow("first cell of N") << "b11" << "b11, matrice N" << kCellHint;
+        QTest::newRow("row 4, column 2 of N") << "b42" << "b42, matrice N" << kCellHint;
+        QTest::newRow("last cell of N") << "b55" << "b55, matrice N" << kCellHint;
+        QTest::newRow("first result cell") << "R11" << QString::fromUtf8("R11, résultats") << "";
+        QTest::newRow("result cell standing high") << "R32" << QString::fromUtf8("R32, résultats") << "";
+        QTest::newRow("last result cell") << "R55" << QString::fromUtf8("R55, résultats") << "";
+        QTest::newRow("message line") << "Edit1" << "ligne de message" << "";
+    }
+
+    void textFields()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QWidget* edit = control(field);
+        QCOMPARE(accessible(edit, QAccessible::Name), name);
+        QCOMPARE(accessible(edit, QAccessible::Description), description);
+    }
+
+    // Each of the 76 fields is told apart from every other by its name, and
+    // exactly the 50 input cells carry a description.
+    void everyTextFieldHasANameOfItsOwn()
+    {
+        const QList<QLineEdit*> edits = form_->findChildren<QLineEdit*>();
+        QCOMPARE(edits.size(), 76);
+        QSet<QString> names;
+        int described = 0;
+        for (QLineEdit* edit : edits) {
+            const QString name = accessible(edit, QAccessible::Name);
+            QVERIFY2(!name.isEmpty(), qPrintable(edit->objectName()));
+            QVERIFY2(name.startsWith(edit->objectName()) || edit->objectName() == "Edit1", qPrintable(name));
+            names.insert(name);
+            if (!accessible(edit, QAccessible::Description).isEmpty())
+                ++described;
+        }
+        QCOMPARE(names.size(), 76);
+        QCOMPARE(described, 50);
+    }
+
+    void buttons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("Produit") << "Produit" << "Produit" << "Calcule le produit des matrices Mn,p et Nn,p";
+        QTest::newRow("Somme") << "Somme" << "Somme" << "Calcule la somme des matrices Mn,p et Nn,p";
+        QTest::newRow("Soustraction") << "Soustraction" << "Soustraction"
+                                      << "Calcule la soustraction des matrices Mn,p et Nn,p";
+        QTest::newRow("M_DETERMINANT") << "M_DETERMINANT" << QString::fromUtf8("M-Déterminant")
+                                       << QString::fromUtf8("Calcule le déterminant de M");
+        QTest::newRow("InverserM") << "InverserM" << QString::fromUtf8("M inversée")
+                                   << "Calcule la matrice inverse de Mn,p";
+        QTest::newRow("TransposerM") << "TransposerM" << QString::fromUtf8("M transposée")
+                                     << QString::fromUtf8("Calcule la matrice transposée, lignes/colonnes de Mn,p");
+        QTest::newRow("AdjointeM") << "AdjointeM" << "Adjointe de M" << "Calcule la matrice adjointe de Mn,p";
+        QTest::newRow("M_Reset") << "M_Reset" << "Reset de M" << "Nettoyage des champs de M";
+        QTest::newRow("N_DETERMINANT") << "N_DETERMINANT" << QString::fromUtf8("N-Déterminant")
+                                       << QString::fromUtf8("Calcule le déterminant de N");
+        QTest::newRow("InverserN") << "InverserN" << QString::fromUtf8("N inversée")
+                                   << "Calcule la matrice inverse de Nn,p";
+        QTest::newRow("TransposerN") << "TransposerN" << QString::fromUtf8("N transposée")
+                                     << QString::fromUtf8("Calcule la matrice transposée, lignes/colonnes de Nn,p");
+        QTest::newRow("AdjointeN") << "AdjointeN" << "Adjointe de N" << "Calcule la matrice adjointe  de Nn,p";
+        QTest::newRow("N_Reset") << "N_Reset" << "Reset de N" << "Nettoyage des champs de N";
+        QTest::newRow("Fin") << "Fin" << "Fin" << "Sortir du programme.";
+        QTest::newRow("Reset") << "Reset" << "Reset" << "Nettoyage des champs a1; b1; a2; b2....";
+        QTest::newRow("copy_Res_M") << "copy_Res_M" << QString::fromUtf8("Copier \"Résultats\" dans M") << "";
+        QTest::newRow("copy_Res_N") << "copy_Res_N" << QString::fromUtf8("Copier \"Résultats\" dans N") << "";
+        QTest::newRow("CopierMN") << "CopierMN" << "Copier Mn,p dans Nn,p" << "";
+        QTest::newRow("CopierNM") << "CopierNM" << "Copier Nn,p dans Mn,p" << "";
+    }
+
+    void buttons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QWidget* widget = control(button);
+        QCOMPARE(accessible(widget, QAccessible::Name), name);
+        QCOMPARE(accessible(widget, QAccessible::Description), description);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
