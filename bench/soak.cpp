@@ -277,7 +277,7 @@ int main(int argc, char* argv[])
         }
         afterFailure = failure.has_value();
         if (afterFailure)
-            ++failures[failure->front() == '\'' ? "conversion failure" : *failure];
+            ++failures[failure->rfind('\'', 0) == 0 ? "conversion failure" : *failure];
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     const long residentAtEnd = residentKiB();
