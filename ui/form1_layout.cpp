@@ -129,7 +129,12 @@ void TForm1::createControls()
     setWindowTitle(QString::fromUtf8("Calculs matriciels sur des MATRICES 5x5 - V1.0 - TAVEK"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QPixmap(matrices_icon_xpm)));
+    // The 32 x 32 picture, and the same picture with every pixel doubled for
+    // screens of twice the density, so the icon stays sharp there.
+    const QPixmap picture(matrices_icon_xpm);
+    QIcon icon(picture);
+    icon.addPixmap(picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    setWindowIcon(icon);
     move(187, 9);
     resize(970, 718);
     setFont(faceFont(19, false));

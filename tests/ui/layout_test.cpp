@@ -85,15 +85,21 @@ private slots:
         QVERIFY(form_->toolTip().isEmpty());
     }
 
+    // A 32 x 32 picture of at most 16 colours, also offered with every pixel
+    // doubled for screens of twice the density.
     void iconIsA32By32PictureOfAtMost16Colours()
     {
         const QIcon icon = form_->windowIcon();
-        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
         const QImage image = icon.pixmap(32, 32).toImage();
+        const QImage doubled = icon.pixmap(64, 64).toImage();
         std::set<QRgb> colours;
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x)
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
                 colours.insert(image.pixel(x, y));
+                QCOMPARE(doubled.pixel(2 * x + 1, 2 * y + 1), image.pixel(x, y));
+            }
+        }
         QVERIFY(colours.size() > 2);
         QVERIFY(colours.size() <= 16);
     }
