@@ -7,6 +7,7 @@
 # the screen are ended whatever happens.
 #   debian_package.sh BUILD_DIR APP_ID
 set -euo pipefail
+source "$(dirname "$0")/../../tools/virtual-screen.sh"
 
 build_dir=$(realpath "$1")
 app_id=$2
@@ -18,10 +19,10 @@ fin_y=$((8 + 656 + 33 / 2))
 
 work=$(mktemp -d)
 program_pid=
-screen_pid=
+virtual_screen_pid=
 cleanup() {
     if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
-    if [ -n "$screen_pid" ]; then kill "$screen_pid" 2>/dev/null || true; fi
+    if [ -n "$virtual_screen_pid" ]; then kill "$virtual_screen_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -67,17 +68,8 @@ done
 timeout 60 appstreamcli validate-tree --no-net "$root" >"$work/appstream.log" 2>&1 ||
     fail "the installed tree does not validate"
 
-# The installed program on a screen of its own: the server writes its display
-# number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-screen_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$screen_pid" 2>/dev/null || fail "the virtual screen did not start"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "the virtual screen gave no display within 10 s"
-export DISPLAY=":$(head -n1 "$work/display")"
+# The installed program on a screen of its own.
+start_virtual_screen 1280x800 "$work" || fail "no virtual screen within 10 s"
 
 mkdir -m 700 "$work/runtime"
 env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \

@@ -7,6 +7,7 @@
 # whatever happens.
 #   scale_factor_2.sh PROGRAM OUTPUT_DIR
 set -euo pipefail
+source "$(dirname "$0")/../../tools/virtual-screen.sh"
 
 program=$(realpath "$1")
 output=$2
@@ -20,10 +21,10 @@ most_difference=0.07
 mkdir -p "$output"
 work=$(mktemp -d)
 program_pid=
-screen_pid=
+virtual_screen_pid=
 cleanup() {
     if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
-    if [ -n "$screen_pid" ]; then kill "$screen_pid" 2>/dev/null || true; fi
+    if [ -n "$virtual_screen_pid" ]; then kill "$virtual_screen_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -39,15 +40,7 @@ fail() {
 }
 
 # The screen holds the window at scale 2 whole, at its place (374,18).
-Xvfb -displayfd 3 -screen 0 2400x1600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-screen_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$screen_pid" 2>/dev/null || fail "the virtual screen did not start"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "the virtual screen gave no display within 10 s"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_virtual_screen 2400x1600 "$work" || fail "no virtual screen within 10 s"
 mkdir -m 700 "$work/runtime"
 
 # Starts the program at the scale factor, checks the window's size, writes its
