@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "Unit1.h"
+#include "focus_selection.h"
 #include "hint_timing_style.h"
 #include "window_face.h"
 
@@ -215,6 +216,9 @@ void TForm1::createControls()
             const int top = i == 3 && j <= 3 ? 88 : 25 + 32 * (i - 1);
             fields_[field] = addField(results, field, 32 + 64 * (j - 1), top, 65, 32, cellFont, kRed);
         }
+    auto* focusSelection = new FocusSelection(this);
+    for (QLineEdit* edit : fields_)
+        edit->installEventFilter(focusSelection);
 
     for (const LabelLayout& entry : kLabels) {
         auto* label = new QLabel(QString::fromUtf8(entry.caption), this);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "Unit1.h"
@@ -228,6 +229,40 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), cell);
         QVERIFY(!cell->hasSelectedText());
         QCOMPARE(cell->cursorPosition(), 0);
+    }
+
+    // Only a press of the left button places the caret: a right-click gives
+    // the field the focus with its whole text selected, then opens the
+    // field's own editing menu.
+    void aRightClickSelectsTheWholeTextOfTheFieldItFocuses_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("input cell") << "b33";
+        QTest::newRow("result cell") << "R42";
+        QTest::newRow("message line") << "Edit1";
+    }
+
+    void aRightClickSelectsTheWholeTextOfTheFieldItFocuses()
+    {
+        QFETCH(QString, name);
+        auto* cell = form_->findChild<QLineEdit*>(name);
+        cell->setText("123");
+        focusOn("a11");
+        QString menu;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                menu = popup->objectName();
+                popup->close();
+            }
+        });
+        poll.start();
+        QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {},
+                          cell->mapTo(form_.get(), QPoint(3, cell->height() / 2)));
+        QTRY_COMPARE(menu, QStringLiteral("qt_edit_menu"));
+        QCOMPARE(QApplication::focusWidget(), cell);
+        QCOMPARE(cell->selectedText(), QStringLiteral("123"));
     }
 };
 

@@ -1,0 +1,16 @@
+#include "focus_selection.h"
+
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+
+bool FocusSelection::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason
+        && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            edit->selectAll();
+    }
+    return QObject::eventFilter(watched, event);
+}
