@@ -26,7 +26,6 @@ constexpr QRgb kRed = qRgb(255, 0, 0);
 constexpr QRgb kTeal = qRgb(0, 128, 128);
 constexpr QRgb kLime = qRgb(0, 255, 0);
 constexpr QRgb kPurple = qRgb(128, 0, 128);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
 
 constexpr char kCellHint[] = "Saisir ici le coefficient";
 
@@ -192,12 +191,12 @@ void TForm1::createControls()
     for (const OperationButton& entry : operationButtons) {
         QPushButton* button = addButton(operations, entry.name, 8, entry.top, 129, entry.caption, entry.handler);
         setHint(button, entry.hint);
-        // These three declare the group box's font themselves, in black.
+        // These three declare the group box's font themselves, in black; a
+        // button shows its caption in the system's button-text colour all the
+        // same, so only the font is theirs.
         if (entry.handler == &TForm1::ProduitClick || entry.handler == &TForm1::FinClick
-            || entry.handler == &TForm1::ResetClick) {
+            || entry.handler == &TForm1::ResetClick)
             button->setFont(faceFont(19, false));
-            setColour(button, QPalette::ButtonText, kBlack);
-        }
     }
 
     QGroupBox* movements =

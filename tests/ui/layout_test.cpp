@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QtTest>
 
@@ -249,6 +250,26 @@ private slots:
         QCOMPARE(widget->toolTip(), hint);
         if (!hint.isEmpty())
             QCOMPARE(widget->toolTipDuration(), 2500);
+    }
+
+    // The black that Produit, Fin and Reset declare with their font does not
+    // show: every caption takes the system's button-text colour, whatever
+    // that is.
+    void everyButtonCaptionShowsTheSystemButtonTextColour()
+    {
+        const QPalette systemPalette = QApplication::palette();
+        QPalette grey = systemPalette;
+        grey.setColor(QPalette::ButtonText, QColor(90, 90, 90));
+        QApplication::setPalette(grey);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(systemPalette); });
+        const TForm1 form(kTestTitle);
+
+        const QList<QPushButton*> buttons = form.findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 19);
+        for (QPushButton* button : buttons) {
+            QVERIFY2(button->palette().color(QPalette::ButtonText) == QColor(90, 90, 90),
+                     qPrintable(button->objectName()));
+        }
     }
 
     void hintsWakeAfterHalfASecondOnSixtyFiveControls()
