@@ -6,10 +6,12 @@
 #include "decimal_separator.h"
 #include "float_environment.h"
 #include "hint_timing_style.h"
+#include "toolkit_french.h"
 
 // The platform's application object comes first, as everything below needs
 // it; then the floating-point environment and the decimal separator, the
-// application title, and the window, reset before it is first shown.
+// application title, the toolkit's style and French texts, and the window,
+// reset before it is first shown.
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
@@ -20,6 +22,7 @@ int main(int argc, char* argv[])
 
     const QString title = applicationTitle(QCoreApplication::applicationFilePath());
     QApplication::setStyle(new HintTimingStyle);
+    installFrenchToolkitTexts(application);
 
     TForm1 Form1(title);
     Form1.show();

@@ -8,6 +8,7 @@
 #include "cells.h"
 #include "decimal_separator.h"
 #include "hint_timing_style.h"
+#include "toolkit_french.h"
 
 SeenBox closeBoxOpenedBy(const std::function<void()>& action)
 {
@@ -54,4 +55,5 @@ void prepareApplication()
 {
     matrices::setSeparateurDecimal(U',');
     QApplication::setStyle(new HintTimingStyle);
+    installFrenchToolkitTexts(*qApp);
 }

@@ -248,6 +248,31 @@ private slots:
         QCOMPARE(popupOpenedBy(widget), menu);
     }
 
+    // The editing menu of a text field is the toolkit's own, in French like
+    // the rest of the window (the shortcut keys after a tab are left out).
+    void editingMenuOfATextFieldIsInFrench()
+    {
+        showActive();
+        auto* cell = control<QLineEdit>("a11");
+        QStringList items;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                for (QAction* action : popup->actions())
+                    items << action->text().section(QLatin1Char('\t'), 0, 0);
+                popup->close();
+            }
+        });
+        poll.start();
+        const QPoint centre = cell->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, cell->mapToGlobal(centre));
+        QApplication::sendEvent(cell, &event);
+        QTRY_VERIFY(!items.isEmpty());
+        QCOMPARE(items, (QStringList{"&Annuler", QString::fromUtf8("&Rétablir"), "", "Co&uper", "Cop&ier",
+                                     "Co&ller", "Supprimer", "", QString::fromUtf8("Tout sélectionner")}));
+    }
+
     void windowMenuHoldsTheAboutItem()
     {
         auto* menu = control<QMenu>("PopupMenu1");

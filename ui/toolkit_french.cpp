@@ -1,0 +1,12 @@
+#include "toolkit_french.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+bool installFrenchToolkitTexts(QApplication& application)
+{
+    auto* translator = new QTranslator(&application);
+    return translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+           && QApplication::installTranslator(translator);
+}
