@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "accessible_names.h"
@@ -82,12 +83,20 @@ void TForm1::keyPressEvent(QKeyEvent* event)
 }
 
 // Watches the 50 input cells and the 19 buttons. A key that made a move is
-// swallowed: it changes no text and reaches no other control.
+// swallowed: it changes no text and reaches no other control. A button takes
+// the focus from a press of the left mouse button only, so a right-click that
+// opens the window's menu leaves the focus where it was.
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button && event->type() == QEvent::MouseButtonPress) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            button->setFocus(Qt::MouseFocusReason);
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (auto* button = qobject_cast<QPushButton*>(watched))
+        if (button)
             return buttonKeyDown(button, key);
         bool moved = false;
         dispatch([&] { moved = EditxKeyDown(watched, key); });

@@ -115,6 +115,9 @@ QPushButton* TForm1::addButton(QWidget* groupBox, const char* name, int left, in
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(left, top, width, 33);
     button->setAutoDefault(false);
+    // The mouse gives a button the focus through the window's event filter,
+    // and from the left button only.
+    button->setFocusPolicy(Qt::TabFocus);
     button->installEventFilter(this);
     connect(button, &QPushButton::clicked, this, [this, handler] { dispatch([this, handler] { (this->*handler)(); }); });
     return button;

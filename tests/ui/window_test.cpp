@@ -248,6 +248,43 @@ private slots:
         QCOMPARE(popupOpenedBy(widget), menu);
     }
 
+    // Only a text field takes the focus on a right-click. A right-click on a
+    // button opens the window's menu and leaves the focus, and the selection,
+    // in the cell that held them; a left click still gives the button the
+    // focus.
+    void rightClickOnAButtonLeavesTheFocusWhereItWas_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("operation button") << "Somme";
+        QTest::newRow("movement button") << "CopierNM";
+    }
+
+    void rightClickOnAButtonLeavesTheFocusWhereItWas()
+    {
+        QFETCH(QString, name);
+        showActive();
+        auto* a11 = control<QLineEdit>("a11");
+        auto* button = control<QPushButton>(name);
+        const QPoint centre = button->mapTo(form_.get(), button->rect().center());
+        QString menu;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                menu = popup->objectName();
+                popup->close();
+            }
+        });
+        poll.start();
+        QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {}, centre);
+        QTRY_COMPARE(menu, QStringLiteral("PopupMenu1"));
+        QTRY_COMPARE(QApplication::focusWidget(), a11);
+        QCOMPARE(a11->selectedText(), QStringLiteral("0"));
+
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, centre);
+        QCOMPARE(QApplication::focusWidget(), button);
+    }
+
     // The editing menu of a text field is the toolkit's own, in French like
     // the rest of the window (the shortcut keys after a tab are left out).
     void editingMenuOfATextFieldIsInFrench()
