@@ -330,6 +330,36 @@ private slots:
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!form_->isVisible());
     }
+
+    // Right after an error box, Fin and the close box still end the program
+    // at once, asking nothing.
+    void closingRightAfterAnErrorBoxEndsTheEventLoop_data()
+    {
+        QTest::addColumn<bool>("byFin");
+        QTest::newRow("Fin") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void closingRightAfterAnErrorBoxEndsTheEventLoop()
+    {
+        QFETCH(bool, byFin);
+        showActive();
+        control<QLineEdit>("b12")->setText("abc");
+        QVERIFY(closeBoxOpenedBy([&] { control<QPushButton>("Somme")->click(); }).shown);
+        if (byFin)
+            QTimer::singleShot(0, control<QPushButton>("Fin"), &QPushButton::click);
+        else
+            QTimer::singleShot(0, form_.get(), &QWidget::close);
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, [] { QApplication::exit(1); });
+        stuck.start(5000);
+        int status = -1;
+        const SeenBox box = closeBoxOpenedBy([&] { status = QApplication::exec(); });
+        QVERIFY(!box.shown);
+        QCOMPARE(status, 0);
+        QVERIFY(!form_->isVisible());
+    }
 };
 
 QTEST_MAIN(WindowTest)
