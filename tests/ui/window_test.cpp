@@ -225,6 +225,46 @@ private slots:
         QCOMPARE(fieldTexts(*form_), before);
     }
 
+    // While a box is open the window takes no input: a click on Reset and
+    // a key on the focused button change nothing.
+    void windowTakesNoInputWhileABoxIsOpen_data()
+    {
+        QTest::addColumn<bool>("errorBox");
+        QTest::newRow("error box") << true;
+        QTest::newRow("About box") << false;
+    }
+
+    void windowTakesNoInputWhileABoxIsOpen()
+    {
+        QFETCH(bool, errorBox);
+        showActive();
+        auto* reset = control<QPushButton>("Reset");
+        auto* somme = control<QPushButton>("Somme");
+        control<QLineEdit>("a11")->setText("abc");
+        somme->setFocus();
+        const QStringList before = fieldTexts(*form_);
+
+        QTimer meddler;
+        meddler.setInterval(1);
+        connect(&meddler, &QTimer::timeout, [&] {
+            if (!QApplication::activeModalWidget())
+                return;
+            meddler.stop();
+            QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, reset->mapTo(form_.get(), QPoint(5, 5)));
+            QTest::keyClick(form_->windowHandle(), Qt::Key_Space);
+        });
+        meddler.start();
+        const SeenBox box = closeBoxOpenedBy([&] {
+            if (errorBox)
+                somme->click();
+            else
+                control<QAction>("proposde1")->trigger();
+        });
+        QVERIFY(box.shown);
+        QVERIFY(!meddler.isActive());
+        QCOMPARE(fieldTexts(*form_), before);
+    }
+
     void rightClickOpensTheWindowMenuExceptInTextFields_data()
     {
         QTest::addColumn<QString>("target");
