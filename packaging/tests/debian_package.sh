@@ -51,7 +51,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ "$(field Maintainer)" == *@example.org\> ]] || fail "maintainer $(field Maintainer)"
 depends=$(field Depends)
 echo "depends: $depends"
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation qt6-translations-l10n; do
     [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] || fail "no dependency on $needed"
 done
 timeout 60 apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
