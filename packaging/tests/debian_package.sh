@@ -7,7 +7,7 @@
 # the screen are ended whatever happens.
 #   debian_package.sh BUILD_DIR APP_ID
 set -euo pipefail
-source "$(dirname "$0")/../../tools/virtual-screen.sh"
+source "$(dirname "$0")/harness.sh"
 
 build_dir=$(realpath "$1")
 app_id=$2
@@ -16,26 +16,6 @@ caption='Calculs matriciels sur des MATRICES 5x5 - V1.0 - TAVEK'
 # the button at 8,656 inside it, 129 x 33.
 fin_x=$((800 + 8 + 129 / 2))
 fin_y=$((8 + 656 + 33 / 2))
-
-work=$(mktemp -d)
-program_pid=
-virtual_screen_pid=
-cleanup() {
-    if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
-    if [ -n "$virtual_screen_pid" ]; then kill "$virtual_screen_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-fail() {
-    echo "FAIL: $*"
-    for log in "$work"/*.log; do
-        [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; }
-    done
-    exit 1
-}
 
 # The package.
 timeout 180 cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||

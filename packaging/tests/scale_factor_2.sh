@@ -7,7 +7,7 @@
 # whatever happens.
 #   scale_factor_2.sh PROGRAM OUTPUT_DIR
 set -euo pipefail
-source "$(dirname "$0")/../../tools/virtual-screen.sh"
+source "$(dirname "$0")/harness.sh"
 
 program=$(realpath "$1")
 output=$2
@@ -19,25 +19,6 @@ width=970 height=718
 most_difference=0.07
 
 mkdir -p "$output"
-work=$(mktemp -d)
-program_pid=
-virtual_screen_pid=
-cleanup() {
-    if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
-    if [ -n "$virtual_screen_pid" ]; then kill "$virtual_screen_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-fail() {
-    echo "FAIL: $*"
-    for log in "$work"/*.log; do
-        [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; }
-    done
-    exit 1
-}
 
 # The screen holds the window at scale 2 whole, at its place (374,18).
 start_virtual_screen 2400x1600 "$work" || fail "no virtual screen within 10 s"
