@@ -1,14 +1,40 @@
 #include "form_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "cells.h"
 #include "decimal_separator.h"
 #include "hint_timing_style.h"
 #include "toolkit_french.h"
+
+SeenPopup closePopupOpenedBy(const std::function<void()>& action)
+{
+    SeenPopup seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&seen] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            seen.shown = true;
+            seen.name = popup->objectName();
+            seen.items.clear();
+            for (QAction* item : popup->actions())
+                seen.items << item->text().section(QLatin1Char('\t'), 0, 0);
+            popup->close();
+        }
+    });
+    poll.start();
+    action();
+    // A menu may open only after the action returns; none within a second
+    // means none.
+    if (!QTest::qWaitFor([&seen] { return seen.shown; }, 1000))
+        return SeenPopup{};
+    return seen;
+}
 
 SeenBox closeBoxOpenedBy(const std::function<void()>& action)
 {

@@ -24,6 +24,18 @@ struct SeenBox {
 // as well and reported as not a message box.
 SeenBox closeBoxOpenedBy(const std::function<void()>& action);
 
+// What a popup menu showed while it was open: its name and its items' texts
+// (without the shortcut keys after a tab).
+struct SeenPopup {
+    bool shown = false;
+    QString name;
+    QStringList items;
+};
+
+// Runs the action; every popup menu open meanwhile is read and closed at once.
+// Waits up to a second after the action for one to open.
+SeenPopup closePopupOpenedBy(const std::function<void()>& action);
+
 // The 76 texts in the worksheet's order: a11..a55, b11..b55, R11..R55, Edit1.
 QStringList fieldTexts(const QWidget& form);
 QLineEdit* field(const QWidget& form, int index);

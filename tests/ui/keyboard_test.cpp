@@ -248,19 +248,11 @@ private slots:
         auto* cell = form_->findChild<QLineEdit*>(name);
         cell->setText("123");
         focusOn("a11");
-        QString menu;
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, [&] {
-            if (QWidget* popup = QApplication::activePopupWidget()) {
-                menu = popup->objectName();
-                popup->close();
-            }
+        const SeenPopup menu = closePopupOpenedBy([&] {
+            QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {},
+                              cell->mapTo(form_.get(), QPoint(3, cell->height() / 2)));
         });
-        poll.start();
-        QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {},
-                          cell->mapTo(form_.get(), QPoint(3, cell->height() / 2)));
-        QTRY_COMPARE(menu, QStringLiteral("qt_edit_menu"));
+        QCOMPARE(menu.name, QStringLiteral("qt_edit_menu"));
         QCOMPARE(QApplication::focusWidget(), cell);
         QCOMPARE(cell->selectedText(), QStringLiteral("123"));
     }

@@ -42,28 +42,15 @@ std::array<std::string, matrices::kFieldCount> startingTexts()
     return texts;
 }
 
-// The name of the popup menu a right-click on the target opens (which is
-// closed again at once), or an empty text when none opens.
-QString popupOpenedBy(QWidget* target)
+// The popup menu a right-click on the target opens (closed again at once);
+// its name is empty when none opens.
+SeenPopup popupOpenedBy(QWidget* target)
 {
-    QString name;
-    bool opened = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            name = popup->objectName();
-            opened = true;
-            popup->close();
-        }
+    return closePopupOpenedBy([target] {
+        const QPoint centre = target->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, target->mapToGlobal(centre));
+        QApplication::sendEvent(target, &event);
     });
-    poll.start();
-    const QPoint centre = target->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, target->mapToGlobal(centre));
-    QApplication::sendEvent(target, &event);
-    if (!QTest::qWaitFor([&] { return opened; }, 1000))
-        return QString();
-    return name;
 }
 
 }  // namespace
@@ -285,7 +272,7 @@ private slots:
         QFETCH(QString, menu);
         showActive();
         QWidget* widget = target == "Form1" ? form_.get() : control<QWidget>(target);
-        QCOMPARE(popupOpenedBy(widget), menu);
+        QCOMPARE(popupOpenedBy(widget).name, menu);
     }
 
     // Only a text field takes the focus on a right-click. A right-click on a
@@ -306,18 +293,9 @@ private slots:
         auto* a11 = control<QLineEdit>("a11");
         auto* button = control<QPushButton>(name);
         const QPoint centre = button->mapTo(form_.get(), button->rect().center());
-        QString menu;
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, [&] {
-            if (QWidget* popup = QApplication::activePopupWidget()) {
-                menu = popup->objectName();
-                popup->close();
-            }
-        });
-        poll.start();
-        QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {}, centre);
-        QTRY_COMPARE(menu, QStringLiteral("PopupMenu1"));
+        const SeenPopup menu = closePopupOpenedBy(
+            [&] { QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {}, centre); });
+        QCOMPARE(menu.name, QStringLiteral("PopupMenu1"));
         QTRY_COMPARE(QApplication::focusWidget(), a11);
         QCOMPARE(a11->selectedText(), QStringLiteral("0"));
 
@@ -331,22 +309,9 @@ private slots:
     {
         showActive();
         auto* cell = control<QLineEdit>("a11");
-        QStringList items;
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, [&] {
-            if (QWidget* popup = QApplication::activePopupWidget()) {
-                for (QAction* action : popup->actions())
-                    items << action->text().section(QLatin1Char('\t'), 0, 0);
-                popup->close();
-            }
-        });
-        poll.start();
-        const QPoint centre = cell->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, cell->mapToGlobal(centre));
-        QApplication::sendEvent(cell, &event);
-        QTRY_VERIFY(!items.isEmpty());
-        QCOMPARE(items, (QStringList{"&Annuler", QString::fromUtf8("&Rétablir"), "", "Co&uper", "Cop&ier",
+        const SeenPopup menu = popupOpenedBy(cell);
+        QCOMPARE(menu.name, QStringLiteral("qt_edit_menu"));
+        QCOMPARE(menu.items, (QStringList{"&Annuler", QString::fromUtf8("&Rétablir"), "", "Co&uper", "Cop&ier",
                                      "Co&ller", "Supprimer", "", QString::fromUtf8("Tout sélectionner")}));
     }
 
