@@ -231,24 +231,44 @@ private slots:
         somme->setFocus();
         const QStringList before = fieldTexts(*form_);
 
+        // While the box is open, a click on Reset and Space for the focused
+        // Somme are sent to the window; then the box is closed. Closing it
+        // only after both inputs keeps the window blocked while they arrive.
+        // A second box that such input would open is closed and counted.
+        bool stillOpenAfterInput = false;
+        int otherBoxes = 0;
+        QMessageBox* box = nullptr;
         QTimer meddler;
         meddler.setInterval(1);
         connect(&meddler, &QTimer::timeout, [&] {
-            if (!QApplication::activeModalWidget())
+            auto* modal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!modal || box)
                 return;
-            meddler.stop();
+            box = modal;
             QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, reset->mapTo(form_.get(), QPoint(5, 5)));
             QTest::keyClick(form_->windowHandle(), Qt::Key_Space);
+            stillOpenAfterInput = QApplication::activeModalWidget() == box;
+            box->buttons().first()->click();
+            meddler.stop();
+        });
+        QTimer stray;
+        stray.setInterval(5);
+        connect(&stray, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && box && modal != box) {
+                ++otherBoxes;
+                modal->close();
+            }
         });
         meddler.start();
-        const SeenBox box = closeBoxOpenedBy([&] {
-            if (errorBox)
-                somme->click();
-            else
-                control<QAction>("proposde1")->trigger();
-        });
-        QVERIFY(box.shown);
-        QVERIFY(!meddler.isActive());
+        stray.start();
+        if (errorBox)
+            somme->click();
+        else
+            control<QAction>("proposde1")->trigger();
+        QVERIFY(box);
+        QVERIFY(stillOpenAfterInput);
+        QCOMPARE(otherBoxes, 0);
         QCOMPARE(fieldTexts(*form_), before);
     }
 
