@@ -283,11 +283,7 @@ private slots:
         QTimer::singleShot(0, form_->findChild<QPushButton*>("Fin"), [this] {
             QTest::mouseClick(form_->findChild<QPushButton*>("Fin"), Qt::LeftButton);
         });
-        QTimer stuck;
-        stuck.setSingleShot(true);
-        connect(&stuck, &QTimer::timeout, [] { QApplication::exit(1); });
-        stuck.start(5000);
-        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(runEventLoop(), 0);
         QVERIFY(!form_->isVisible());
     }
 };

@@ -36,6 +36,15 @@ SeenPopup closePopupOpenedBy(const std::function<void()>& action)
     return seen;
 }
 
+int runEventLoop()
+{
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QApplication::exit(1); });
+    stuck.start(5000);
+    return QApplication::exec();
+}
+
 SeenBox closeBoxOpenedBy(const std::function<void()>& action)
 {
     SeenBox seen;

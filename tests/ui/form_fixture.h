@@ -36,6 +36,11 @@ struct SeenPopup {
 // Waits up to a second after the action for one to open.
 SeenPopup closePopupOpenedBy(const std::function<void()>& action);
 
+// Runs the application's event loop, as the program does after showing its
+// window, until something ends it; gives its exit status, or 1 when it has
+// not ended after five seconds.
+int runEventLoop();
+
 // The 76 texts in the worksheet's order: a11..a55, b11..b55, R11..R55, Edit1.
 QStringList fieldTexts(const QWidget& form);
 QLineEdit* field(const QWidget& form, int index);

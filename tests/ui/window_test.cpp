@@ -348,11 +348,7 @@ private slots:
     {
         showActive();
         QTimer::singleShot(0, control<QPushButton>("Fin"), &QPushButton::click);
-        QTimer stuck;
-        stuck.setSingleShot(true);
-        connect(&stuck, &QTimer::timeout, [] { QApplication::exit(1); });
-        stuck.start(5000);
-        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(runEventLoop(), 0);
         QVERIFY(!form_->isVisible());
     }
 
@@ -375,12 +371,8 @@ private slots:
             QTimer::singleShot(0, control<QPushButton>("Fin"), &QPushButton::click);
         else
             QTimer::singleShot(0, form_.get(), &QWidget::close);
-        QTimer stuck;
-        stuck.setSingleShot(true);
-        connect(&stuck, &QTimer::timeout, [] { QApplication::exit(1); });
-        stuck.start(5000);
         int status = -1;
-        const SeenBox box = closeBoxOpenedBy([&] { status = QApplication::exec(); });
+        const SeenBox box = closeBoxOpenedBy([&] { status = runEventLoop(); });
         QVERIFY(!box.shown);
         QCOMPARE(status, 0);
         QVERIFY(!form_->isVisible());
