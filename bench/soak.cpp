@@ -28,7 +28,7 @@
 #include <string>
 #include <string_view>
 
-#include "buttons.h"
+#include "commands.h"
 #include "cells.h"
 #include "decimal_separator.h"
 #include "failure.h"
@@ -38,7 +38,7 @@
 
 namespace {
 
-using matrices::Button;
+using matrices::Command;
 using matrices::CellAccess;
 using matrices::Matrix;
 using matrices::TextStore;
@@ -164,10 +164,10 @@ std::optional<std::string> difference(const State& a, const State& b)
 // Runs one command as the window's event dispatch does: a failure ends it,
 // and the floating-point environment is established again. Gives the
 // failure's message, or nothing when the command completed.
-std::optional<std::string> press(Worksheet& worksheet, const Button& button)
+std::optional<std::string> press(Worksheet& worksheet, const Command& button)
 {
     try {
-        (worksheet.*button.command)();
+        (worksheet.*button.handler)();
         return std::nullopt;
     } catch (const matrices::Failure& failure) {
         matrices::establishFloatEnvironment();
@@ -176,7 +176,7 @@ std::optional<std::string> press(Worksheet& worksheet, const Button& button)
 }
 
 // The outcome of the command on a fresh worksheet holding the given state.
-std::pair<std::optional<std::string>, State> pressOnFreshWorksheet(const State& before, const Button& button)
+std::pair<std::optional<std::string>, State> pressOnFreshWorksheet(const State& before, const Command& button)
 {
     matrices::establishFloatEnvironment();
     TextStore cells;
@@ -259,7 +259,7 @@ int main(int argc, char* argv[])
     for (std::uint64_t command = 0; command < options->commands; ++command) {
         for (std::uint64_t edits = random.below(4); edits > 0; --edits)
             cells.setText(static_cast<int>(random.below(matrices::kFieldCount)), random.text());
-        const Button& button = matrices::kButtons[random.below(matrices::kButtons.size())];
+        const Command& button = matrices::kCommands[random.below(matrices::kCommandCount)];
 
         const State before = afterFailure ? stateOf(cells, worksheet) : State{};
         const std::optional<std::string> failure = press(worksheet, button);

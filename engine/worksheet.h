@@ -1,13 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "cells.h"
+#include "matrix.h"
 
 namespace matrices {
-
-// 25 doubles, element (i, j) at index 5(i-1) + (j-1).
-using Matrix = std::array<double, 25>;
 
 // The calculator's state besides the texts: the six numeric variables, the
 // shared procedures that move values between texts and numbers, and the 18

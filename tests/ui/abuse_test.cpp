@@ -26,7 +26,7 @@
 #include <QtTest>
 
 #include "Unit1.h"
-#include "buttons.h"
+#include "commands.h"
 #include "cells.h"
 #include "failure.h"
 #include "float_environment.h"
@@ -107,7 +107,7 @@ struct Outcome {
     std::optional<QString> boxText;
 };
 
-Outcome engineOutcome(const QStringList& texts, const matrices::Button& button)
+Outcome engineOutcome(const QStringList& texts, const matrices::Command& button)
 {
     matrices::TextStore store;
     for (int k = 0; k < matrices::kFieldCount; ++k)
@@ -115,7 +115,7 @@ Outcome engineOutcome(const QStringList& texts, const matrices::Button& button)
     matrices::Worksheet worksheet(store);
     Outcome outcome;
     try {
-        (worksheet.*button.command)();
+        (worksheet.*button.handler)();
     } catch (const matrices::Failure& failure) {
         matrices::establishFloatEnvironment();
         outcome.boxText = QString::fromStdString(matrices::errorBoxText(failure.message()));
@@ -162,7 +162,7 @@ class AbuseTest : public QObject {
             return;
         }
         const QStringList before = fieldTexts(*form_);
-        const Outcome expected = engineOutcome(before, *matrices::findButton(name.toStdString()));
+        const Outcome expected = engineOutcome(before, *matrices::findCommand(name.toStdString()));
         closer.takeClosedBoxes();
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY(!QApplication::activeModalWidget());

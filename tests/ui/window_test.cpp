@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "Unit1.h"
-#include "buttons.h"
+#include "commands.h"
 #include "cells.h"
 #include "form_fixture.h"
 #include "worksheet.h"
@@ -121,7 +121,7 @@ private slots:
     void eachButtonRunsItsCommand_data()
     {
         QTest::addColumn<QString>("name");
-        for (const matrices::Button& button : matrices::kButtons)
+        for (const matrices::Command& button : matrices::kCommands)
             QTest::newRow(button.name.data()) << QString::fromLatin1(button.name.data(), button.name.size());
     }
 
@@ -135,7 +135,7 @@ private slots:
             field(*form_, k)->setText(QString::fromStdString(texts[k]));
         }
         matrices::Worksheet reference(store);
-        (reference.*(matrices::findButton(name.toStdString())->command))();
+        (reference.*(matrices::findCommand(name.toStdString())->handler))();
 
         const SeenBox box = closeBoxOpenedBy([&] { control<QPushButton>(name)->click(); });
         QVERIFY(!box.shown);

@@ -59,9 +59,9 @@ void ScriptRunner::execute(const SetStatement& statement) { cells_.setText(state
 
 void ScriptRunner::execute(const PressStatement& statement)
 {
-    const Button& button = *statement.button;
+    const Command& button = *statement.button;
     try {
-        (worksheet_.*button.command)();
+        (worksheet_.*button.handler)();
         out_ << "ok " << button.name << '\n';
     } catch (const Failure& failure) {
         out_ << "error " << button.name << ' ' << failureText(failure) << '\n';

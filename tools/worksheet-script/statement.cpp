@@ -48,7 +48,7 @@ std::optional<Statement> readSet(std::string_view arguments)
 
 std::optional<Statement> readPress(std::string_view name)
 {
-    const Button* button = findButton(name);
+    const Command* button = findCommand(name);
     if (!button)
         return std::nullopt;
     return PressStatement{button};

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <variant>
 
-#include "buttons.h"
+#include "commands.h"
 
 namespace matrices::script {
 
@@ -18,7 +18,7 @@ struct SetStatement {
     std::string text;
 };
 struct PressStatement {
-    const Button* button;
+    const Command* button;
 };
 struct ShowStatement {};
 struct VarsStatement {};

@@ -1,0 +1,13 @@
+#include "commands.h"
+
+namespace matrices {
+
+const Command* findCommand(std::string_view name)
+{
+    for (const Command& command : kCommands)
+        if (command.name == name)
+            return &command;
+    return nullptr;
+}
+
+}  // namespace matrices

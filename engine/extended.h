@@ -1,0 +1,9 @@
+#pragma once
+
+namespace matrices {
+
+// The extended format of every intermediate value: a 64-bit significand,
+// rounded to nearest with ties to even.
+using Extended = long double;
+
+}  // namespace matrices
