@@ -1,18 +1,16 @@
 #include "Unit1.h"
 
-#include <exception>
-
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QPushButton>
 
 #include "accessible_names.h"
-#include "failure.h"
-#include "float_environment.h"
+#include "form1_controls.h"
 #include "message_boxes.h"
+#include "run_command.h"
+
+namespace matrices {
 
 TForm1::TForm1(const QString& applicationTitle)
     : applicationTitle_(applicationTitle), cells_(fields_), worksheet_(cells_)
@@ -29,38 +27,23 @@ TForm1::TForm1(const QString& applicationTitle)
 
 void TForm1::dispatch(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const matrices::Failure& failure) {
-        matrices::establishFloatEnvironment();
-        showErrorBox(this, applicationTitle_, failure.message());
-    } catch (const std::exception& failure) {
-        matrices::establishFloatEnvironment();
-        showErrorBox(this, applicationTitle_, failure.what());
+    if (const auto boxText = runStep(handler))
+        showErrorBox(this, applicationTitle_, *boxText);
+}
+
+void TForm1::runButton(const ButtonControl& control)
+{
+    if (const Command* command = commandOf(control)) {
+        if (const auto boxText = runCommand(worksheet_, *command))
+            showErrorBox(this, applicationTitle_, *boxText);
+    } else {
+        dispatch([this] { FinClick(); });
     }
 }
 
-void TForm1::FormCreate() { ResetClick(); }
+void TForm1::FormCreate() { worksheet_.ResetClick(); }
 
-void TForm1::ProduitClick() { worksheet_.ProduitClick(); }
-void TForm1::SommeClick() { worksheet_.SommeClick(); }
-void TForm1::SoustractionClick() { worksheet_.SoustractionClick(); }
-void TForm1::M_DETERMINANTClick() { worksheet_.M_DETERMINANTClick(); }
-void TForm1::InverserMClick() { worksheet_.InverserMClick(); }
-void TForm1::TransposerMClick() { worksheet_.TransposerMClick(); }
-void TForm1::AdjointeMClick() { worksheet_.AdjointeMClick(); }
-void TForm1::M_ResetClick() { worksheet_.M_ResetClick(); }
-void TForm1::N_DETERMINANTClick() { worksheet_.N_DETERMINANTClick(); }
-void TForm1::InverserNClick() { worksheet_.InverserNClick(); }
-void TForm1::TransposerNClick() { worksheet_.TransposerNClick(); }
-void TForm1::AdjointeNClick() { worksheet_.AdjointeNClick(); }
-void TForm1::N_ResetClick() { worksheet_.N_ResetClick(); }
 void TForm1::FinClick() { close(); }
-void TForm1::ResetClick() { worksheet_.ResetClick(); }
-void TForm1::copy_Res_MClick() { worksheet_.copy_Res_MClick(); }
-void TForm1::copy_Res_NClick() { worksheet_.copy_Res_NClick(); }
-void TForm1::CopierMNClick() { worksheet_.CopierMNClick(); }
-void TForm1::CopierNMClick() { worksheet_.CopierNMClick(); }
 
 void TForm1::proposde1Click() { showAboutBox(this, applicationTitle_); }
 
@@ -82,27 +65,16 @@ void TForm1::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-// Watches the 50 input cells and the 19 buttons. A key that made a move is
-// swallowed: it changes no text and reaches no other control. A button takes
-// the focus from a press of the left mouse button only, so a right-click that
-// opens the window's menu leaves the focus where it was.
+// A key that made a move is swallowed: it changes no text and reaches no
+// other control.
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* button = qobject_cast<QPushButton*>(watched);
-    if (button && event->type() == QEvent::MouseButtonPress) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            button->setFocus(Qt::MouseFocusReason);
-        return false;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (button)
-            return buttonKeyDown(button, key);
-        bool moved = false;
-        dispatch([&] { moved = EditxKeyDown(watched, key); });
-        return moved;
-    }
-    return QWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    bool moved = false;
+    dispatch([&] { moved = EditxKeyDown(watched, key); });
+    return moved;
 }
 
 bool TForm1::EditxKeyDown(QObject* Sender, int Key)
@@ -143,37 +115,4 @@ void TForm1::SetFocusPreviousEdit(QObject*)
     cells_.clearMessage();
 }
 
-namespace {
-
-// The next or previous button of the same group box in the tab order,
-// wrapping around inside the group box.
-QWidget* buttonBeside(QPushButton* button, bool forward)
-{
-    QWidget* widget = button;
-    do
-        widget = forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
-    while (widget->parentWidget() != button->parentWidget() || !qobject_cast<QPushButton*>(widget));
-    return widget;
-}
-
-}  // namespace
-
-bool TForm1::buttonKeyDown(QPushButton* button, int key)
-{
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        button->click();
-        return true;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        buttonBeside(button, true)->setFocus(Qt::TabFocusReason);
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        buttonBeside(button, false)->setFocus(Qt::BacktabFocusReason);
-        return true;
-    default:
-        return false;
-    }
-}
+}  // namespace matrices

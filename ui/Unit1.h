@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "cells.h"
+#include "commands.h"
 #include "line_edit_cells.h"
 #include "worksheet.h"
 
@@ -14,6 +15,10 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+
+namespace matrices {
+
+struct ButtonControl;
 
 // The calculator's one window. Its 76 text fields are the worksheet's cells;
 // every command of the engine runs from a button, and every handler runs
@@ -29,41 +34,22 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The key handler of the 50 input cells (EditxKeyDown).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The frame and every control, in the window-wide tab order
     // (form1_layout.cpp).
     void createControls();
-    QPushButton* addButton(QWidget* groupBox, const char* name, int left, int top, int width,
-                           const char* caption, void (TForm1::*handler)());
+    void addButton(QWidget* groupBox, const ButtonControl& control);
 
     // Runs a handler; a failure leaving it is shown in an error box, after
     // which the window goes on as the handler left it.
     void dispatch(const std::function<void()>& handler);
+    void runButton(const ButtonControl& control);
 
     void FormCreate();
-
-    void ProduitClick();
-    void SommeClick();
-    void SoustractionClick();
-    void M_DETERMINANTClick();
-    void InverserMClick();
-    void TransposerMClick();
-    void AdjointeMClick();
-    void M_ResetClick();
-    void N_DETERMINANTClick();
-    void InverserNClick();
-    void TransposerNClick();
-    void AdjointeNClick();
-    void N_ResetClick();
     void FinClick();
-    void ResetClick();
-    void copy_Res_MClick();
-    void copy_Res_NClick();
-    void CopierMNClick();
-    void CopierNMClick();
-
     void proposde1Click();
 
     // The key handler of the 50 input cells and of the window itself: Enter,
@@ -75,14 +61,12 @@ private:
     void SetFocusNextEdit(QObject* Sender);
     void SetFocusPreviousEdit(QObject* Sender);
 
-    // Enter on a focused button clicks it, as Space does; the arrows move
-    // among the buttons of its group box.
-    bool buttonKeyDown(QPushButton* button, int key);
-
     const QString applicationTitle_;
-    std::array<QLineEdit*, matrices::kFieldCount> fields_{};
+    std::array<QLineEdit*, kFieldCount> fields_{};
     QMenu* PopupMenu1 = nullptr;
     QAction* proposde1 = nullptr;
     LineEditCells cells_;
-    matrices::Worksheet worksheet_;
+    Worksheet worksheet_;
 };
+
+}  // namespace matrices

@@ -5,37 +5,43 @@
 #include <QString>
 
 #include "cells.h"
+#include "form1_controls.h"
+
+namespace matrices {
 
 namespace {
 
-QString gridWords(matrices::Grid grid)
+QString gridWords(Grid grid)
 {
-    if (grid == matrices::Grid::M)
+    if (grid == Grid::M)
         return QStringLiteral("matrice M");
-    if (grid == matrices::Grid::N)
+    if (grid == Grid::N)
         return QStringLiteral("matrice N");
     return QString::fromUtf8("résultats");
 }
 
 QString fieldAccessibleName(int field)
 {
-    if (field == matrices::kEdit1)
+    if (field == kEdit1)
         return QStringLiteral("ligne de message");
-    return QString::fromStdString(matrices::fieldName(field)) + QStringLiteral(", ")
-           + gridWords(static_cast<matrices::Grid>(field / 25));
+    return QString::fromStdString(fieldName(field)) + QStringLiteral(", ")
+           + gridWords(static_cast<Grid>(field / 25));
 }
 
 }  // namespace
 
 void setAccessibleNames(QWidget& form)
 {
-    for (int field = 0; field < matrices::kFieldCount; ++field) {
-        auto* edit = form.findChild<QLineEdit*>(QString::fromStdString(matrices::fieldName(field)));
+    for (int field = 0; field < kFieldCount; ++field) {
+        auto* edit = form.findChild<QLineEdit*>(QString::fromStdString(fieldName(field)));
         edit->setAccessibleName(fieldAccessibleName(field));
         edit->setAccessibleDescription(edit->toolTip());
     }
-    for (QPushButton* button : form.findChildren<QPushButton*>()) {
-        button->setAccessibleName(button->text());
-        button->setAccessibleDescription(button->toolTip());
+    for (const ButtonControl& control : kButtons) {
+        auto* button = form.findChild<QPushButton*>(qText(control.name));
+        button->setAccessibleName(qText(captionOf(control)));
+        button->setAccessibleDescription(qText(control.hint));
     }
 }
+
+}  // namespace matrices

@@ -1,5 +1,7 @@
 #include "application_title.h"
 
+namespace matrices {
+
 QString applicationTitle(const QString& executablePath)
 {
     QString name = executablePath.mid(executablePath.lastIndexOf(QLatin1Char('/')) + 1);
@@ -8,3 +10,5 @@ QString applicationTitle(const QString& executablePath)
         name.truncate(fullStop);
     return name.left(1) + name.mid(1).toLower();
 }
+
+}  // namespace matrices

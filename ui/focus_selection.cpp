@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 
+namespace matrices {
+
 bool FocusSelection::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn
@@ -14,3 +16,5 @@ bool FocusSelection::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+}  // namespace matrices

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+namespace matrices {
+
 // Watches the text fields: one that receives the focus by a press of a mouse
 // button other than the left one (a right-click opening its editing menu)
 // has its whole text selected, as it has when the keyboard brings the focus.
@@ -13,3 +15,5 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+}  // namespace matrices

@@ -1,5 +1,7 @@
 #include "hint_timing_style.h"
 
+namespace matrices {
+
 int HintTimingStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                                QStyleHintReturn* returnData) const
 {
@@ -7,3 +9,5 @@ int HintTimingStyle::styleHint(StyleHint hint, const QStyleOption* option, const
         return kWakeUpDelay;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
+
+}  // namespace matrices

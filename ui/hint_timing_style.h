@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+namespace matrices {
+
 // The platform's style, with the window's hint timing: a hint shows once the
 // mouse has rested 500 ms on its control (how long it stays is set on each
 // control). Installed on the application, which takes ownership.
@@ -13,3 +15,5 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
 };
+
+}  // namespace matrices

@@ -1,5 +1,7 @@
 #include "line_edit_cells.h"
 
+namespace matrices {
+
 std::string LineEditCells::text(int field) const
 {
     return fields_.at(field)->text().toStdString();
@@ -12,5 +14,7 @@ void LineEditCells::setText(int field, const std::string& text)
 
 void LineEditCells::clearMessage()
 {
-    fields_[matrices::kEdit1]->clear();
+    fields_[kEdit1]->clear();
 }
+
+}  // namespace matrices

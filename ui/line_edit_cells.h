@@ -7,16 +7,20 @@
 
 #include "cells.h"
 
+namespace matrices {
+
 // The engine's cells are the window's text fields themselves: a command reads
 // each text as it stands and its writes show at once. Texts cross as UTF-8.
-class LineEditCells : public matrices::CellAccess {
+class LineEditCells : public CellAccess {
 public:
-    explicit LineEditCells(const std::array<QLineEdit*, matrices::kFieldCount>& fields) : fields_(fields) {}
+    explicit LineEditCells(const std::array<QLineEdit*, kFieldCount>& fields) : fields_(fields) {}
 
     std::string text(int field) const override;
     void setText(int field, const std::string& text) override;
     void clearMessage() override;
 
 private:
-    const std::array<QLineEdit*, matrices::kFieldCount>& fields_;
+    const std::array<QLineEdit*, kFieldCount>& fields_;
 };
+
+}  // namespace matrices

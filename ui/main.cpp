@@ -20,11 +20,11 @@ int main(int argc, char* argv[])
     matrices::setSeparateurDecimal(
         matrices::separatorForSymbol(QLocale::system().decimalPoint().toStdU32String()));
 
-    const QString title = applicationTitle(QCoreApplication::applicationFilePath());
-    QApplication::setStyle(new HintTimingStyle);
-    installFrenchToolkitTexts(application);
+    const QString title = matrices::applicationTitle(QCoreApplication::applicationFilePath());
+    QApplication::setStyle(new matrices::HintTimingStyle);
+    matrices::installFrenchToolkitTexts(application);
 
-    TForm1 Form1(title);
+    matrices::TForm1 Form1(title);
     Form1.show();
     application.exec();
     return 0;

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "failure.h"
+namespace matrices {
 
 const char* const kAboutText =
     "Calculs matriciels sur des MATRICES 5x5\n"
@@ -29,13 +29,14 @@ void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
 
 }  // namespace
 
-void showErrorBox(QWidget* parent, const QString& applicationTitle, const std::string& failureMessage)
+void showErrorBox(QWidget* parent, const QString& applicationTitle, const std::string& boxText)
 {
-    showBox(parent, QMessageBox::Critical, applicationTitle,
-            QString::fromStdString(matrices::errorBoxText(failureMessage)));
+    showBox(parent, QMessageBox::Critical, applicationTitle, QString::fromStdString(boxText));
 }
 
 void showAboutBox(QWidget* parent, const QString& applicationTitle)
 {
     showBox(parent, QMessageBox::Information, applicationTitle, QString::fromUtf8(kAboutText));
 }
+
+}  // namespace matrices

@@ -6,9 +6,14 @@
 
 class QWidget;
 
+namespace matrices {
+
 extern const char* const kAboutText;
 
 // Both boxes are modal, carry the application title and a single OK button,
 // and return when the user closes them.
-void showErrorBox(QWidget* parent, const QString& applicationTitle, const std::string& failureMessage);
+// The error box shows its text as given, already finished by the engine.
+void showErrorBox(QWidget* parent, const QString& applicationTitle, const std::string& boxText);
 void showAboutBox(QWidget* parent, const QString& applicationTitle);
+
+}  // namespace matrices

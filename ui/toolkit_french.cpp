@@ -4,9 +4,13 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace matrices {
+
 bool installFrenchToolkitTexts(QApplication& application)
 {
     auto* translator = new QTranslator(&application);
     return translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
            && QApplication::installTranslator(translator);
 }
+
+}  // namespace matrices

@@ -1,5 +1,5 @@
 // The window under a few thousand random actions, from a fixed seed: clicks
-// on the 19 buttons, keys (navigation, editing, function keys, printable
+// on every button of the window's control table, keys (navigation, editing, function keys, printable
 // characters, with any modifiers) and typed or pasted texts in random fields,
 // mouse clicks into fields, the context menu and the About box. A timer closes
 // every box and menu that opens.
@@ -14,6 +14,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -28,20 +29,17 @@
 #include "Unit1.h"
 #include "commands.h"
 #include "cells.h"
-#include "failure.h"
-#include "float_environment.h"
+#include "form1_controls.h"
 #include "form_fixture.h"
+#include "run_command.h"
 #include "worksheet.h"
+
+using matrices::TForm1;
 
 namespace {
 
 constexpr int kActions = 4000;
 constexpr unsigned kSeed = 20240;
-
-const std::array<const char*, 19> kButtonNames{
-    "Produit",   "Somme",      "Soustraction", "M_DETERMINANT", "InverserM",  "TransposerM", "AdjointeM",
-    "M_Reset",   "N_DETERMINANT", "InverserN", "TransposerN",   "AdjointeN",  "N_Reset",     "Fin",
-    "Reset",     "copy_Res_M", "copy_Res_N",   "CopierMN",      "CopierNM"};
 
 const std::array<Qt::Key, 26> kKeys{
     Qt::Key_Return, Qt::Key_Enter,    Qt::Key_PageDown,  Qt::Key_PageUp, Qt::Key_Right, Qt::Key_Left,
@@ -114,12 +112,8 @@ Outcome engineOutcome(const QStringList& texts, const matrices::Command& button)
         store.setText(k, texts[k].toStdString());
     matrices::Worksheet worksheet(store);
     Outcome outcome;
-    try {
-        (worksheet.*button.handler)();
-    } catch (const matrices::Failure& failure) {
-        matrices::establishFloatEnvironment();
-        outcome.boxText = QString::fromStdString(matrices::errorBoxText(failure.message()));
-    }
+    if (const auto boxText = matrices::runCommand(worksheet, button))
+        outcome.boxText = QString::fromStdString(*boxText);
     for (int k = 0; k < matrices::kFieldCount; ++k)
         outcome.texts.append(QString::fromStdString(store.text(k)));
     return outcome;
@@ -132,7 +126,7 @@ class AbuseTest : public QObject {
 
     std::unique_ptr<TForm1> form_;
     std::array<QLineEdit*, matrices::kFieldCount> fields_{};
-    std::array<QPushButton*, 19> buttons_{};
+    std::vector<QPushButton*> buttons_;
     std::mt19937 random_{kSeed};
     int clicks_ = 0;
     int failuresShown_ = 0;
@@ -148,13 +142,14 @@ class AbuseTest : public QObject {
 
     QLineEdit* randomField() { return fields_[below(matrices::kFieldCount)]; }
 
-    // A click on a button must do what the engine's command does.
+    // A click on a button must do what the engine's command does; Fin,
+    // which has no command, closes the window.
     void clickButton(BoxCloser& closer, int index)
     {
         QPushButton* button = buttons_[index];
-        const QString name = button->objectName();
+        const matrices::Command* command = matrices::commandOf(matrices::kButtons[index]);
         ++clicks_;
-        if (name == "Fin") {
+        if (!command) {
             QTest::mouseClick(button, Qt::LeftButton);
             QVERIFY2(!form_->isVisible(), "Fin closes the window");
             ++windowsClosed_;
@@ -162,7 +157,7 @@ class AbuseTest : public QObject {
             return;
         }
         const QStringList before = fieldTexts(*form_);
-        const Outcome expected = engineOutcome(before, *matrices::findCommand(name.toStdString()));
+        const Outcome expected = engineOutcome(before, *command);
         closer.takeClosedBoxes();
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -229,10 +224,10 @@ private slots:
         form_ = std::make_unique<TForm1>(kTestTitle);
         for (int k = 0; k < matrices::kFieldCount; ++k)
             fields_[k] = field(*form_, k);
-        for (std::size_t k = 0; k < kButtonNames.size(); ++k)
-            buttons_[k] = form_->findChild<QPushButton*>(kButtonNames[k]);
-        for (QPushButton* button : buttons_)
-            QVERIFY(button);
+        for (const matrices::ButtonControl& control : matrices::kButtons) {
+            buttons_.push_back(form_->findChild<QPushButton*>(matrices::qText(control.name)));
+            QVERIFY(buttons_.back());
+        }
         showActive();
     }
 

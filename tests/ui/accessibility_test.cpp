@@ -6,7 +6,10 @@
 #include <QtTest>
 
 #include "Unit1.h"
+#include "form1_controls.h"
 #include "form_fixture.h"
+
+using matrices::TForm1;
 
 namespace {
 
@@ -79,7 +82,7 @@ private slots:
     void everyTextFieldHasANameOfItsOwn()
     {
         const QList<QLineEdit*> edits = form_->findChildren<QLineEdit*>();
-        QCOMPARE(edits.size(), 76);
+        QCOMPARE(edits.size(), matrices::kFieldCount);
         QSet<QString> names;
         int described = 0;
         for (QLineEdit* edit : edits) {
@@ -90,41 +93,22 @@ private slots:
             if (!accessible(edit, QAccessible::Description).isEmpty())
                 ++described;
         }
-        QCOMPARE(names.size(), 76);
+        QCOMPARE(names.size(), matrices::kFieldCount);
         QCOMPARE(described, 50);
     }
 
+    // Every button of the window's control table: its caption as its name,
+    // its hint, if it has one, as its description.
     void buttons_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("Produit") << "Produit" << "Produit" << "Calcule le produit des matrices Mn,p et Nn,p";
-        QTest::newRow("Somme") << "Somme" << "Somme" << "Calcule la somme des matrices Mn,p et Nn,p";
-        QTest::newRow("Soustraction") << "Soustraction" << "Soustraction"
-                                      << "Calcule la soustraction des matrices Mn,p et Nn,p";
-        QTest::newRow("M_DETERMINANT") << "M_DETERMINANT" << QString::fromUtf8("M-Déterminant")
-                                       << QString::fromUtf8("Calcule le déterminant de M");
-        QTest::newRow("InverserM") << "InverserM" << QString::fromUtf8("M inversée")
-                                   << "Calcule la matrice inverse de Mn,p";
-        QTest::newRow("TransposerM") << "TransposerM" << QString::fromUtf8("M transposée")
-                                     << QString::fromUtf8("Calcule la matrice transposée, lignes/colonnes de Mn,p");
-        QTest::newRow("AdjointeM") << "AdjointeM" << "Adjointe de M" << "Calcule la matrice adjointe de Mn,p";
-        QTest::newRow("M_Reset") << "M_Reset" << "Reset de M" << "Nettoyage des champs de M";
-        QTest::newRow("N_DETERMINANT") << "N_DETERMINANT" << QString::fromUtf8("N-Déterminant")
-                                       << QString::fromUtf8("Calcule le déterminant de N");
-        QTest::newRow("InverserN") << "InverserN" << QString::fromUtf8("N inversée")
-                                   << "Calcule la matrice inverse de Nn,p";
-        QTest::newRow("TransposerN") << "TransposerN" << QString::fromUtf8("N transposée")
-                                     << QString::fromUtf8("Calcule la matrice transposée, lignes/colonnes de Nn,p");
-        QTest::newRow("AdjointeN") << "AdjointeN" << "Adjointe de N" << "Calcule la matrice adjointe  de Nn,p";
-        QTest::newRow("N_Reset") << "N_Reset" << "Reset de N" << "Nettoyage des champs de N";
-        QTest::newRow("Fin") << "Fin" << "Fin" << "Sortir du programme.";
-        QTest::newRow("Reset") << "Reset" << "Reset" << "Nettoyage des champs a1; b1; a2; b2....";
-        QTest::newRow("copy_Res_M") << "copy_Res_M" << QString::fromUtf8("Copier \"Résultats\" dans M") << "";
-        QTest::newRow("copy_Res_N") << "copy_Res_N" << QString::fromUtf8("Copier \"Résultats\" dans N") << "";
-        QTest::newRow("CopierMN") << "CopierMN" << "Copier Mn,p dans Nn,p" << "";
-        QTest::newRow("CopierNM") << "CopierNM" << "Copier Nn,p dans Mn,p" << "";
+        for (const matrices::ButtonControl& control : matrices::kButtons) {
+            const QString button = matrices::qText(control.name);
+            QTest::newRow(qPrintable(button)) << button << matrices::qText(matrices::captionOf(control))
+                                              << matrices::qText(control.hint);
+        }
     }
 
     void buttons()

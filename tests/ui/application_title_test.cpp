@@ -23,7 +23,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, title);
-        QCOMPARE(applicationTitle(path), title);
+        QCOMPARE(matrices::applicationTitle(path), title);
     }
 };
 

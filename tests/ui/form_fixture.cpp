@@ -89,6 +89,6 @@ QStringList fieldTexts(const QWidget& form)
 void prepareApplication()
 {
     matrices::setSeparateurDecimal(U',');
-    QApplication::setStyle(new HintTimingStyle);
-    installFrenchToolkitTexts(*qApp);
+    QApplication::setStyle(new matrices::HintTimingStyle);
+    matrices::installFrenchToolkitTexts(*qApp);
 }

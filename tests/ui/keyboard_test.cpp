@@ -8,13 +8,42 @@
 
 #include "Unit1.h"
 #include "cells.h"
+#include "form1_controls.h"
 #include "form_fixture.h"
+
+using matrices::TForm1;
 
 namespace {
 
 // Every field holds a text of its own that is no number: "t0" in a11 up to
 // "t75" in Edit1.
 QString ownText(int index) { return QStringLiteral("t%1").arg(index); }
+
+// Every tab stop of the window in the window-wide order: grids M and N, the
+// message line, the buttons of each group box as the control table lists
+// them, grid R.
+QStringList tabStops()
+{
+    QStringList names;
+    for (int field = 0; field <= matrices::kEdit1; ++field)
+        if (field < matrices::cellIndex(matrices::Grid::R, 1, 1) || field == matrices::kEdit1)
+            names << QString::fromStdString(matrices::fieldName(field));
+    for (const matrices::GroupBoxControl& box : matrices::kGroupBoxes)
+        for (const matrices::ButtonControl& control : matrices::kButtons)
+            if (control.groupBox == box.name)
+                names << matrices::qText(control.name);
+    for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 5; ++j)
+            names << QString::fromStdString(matrices::fieldName(matrices::cellIndex(matrices::Grid::R, i, j)));
+    return names;
+}
+
+// The last button of the tab order, which Tab leaves for grid R.
+QString lastButton()
+{
+    const QStringList stops = tabStops();
+    return stops[stops.indexOf("R11") - 1];
+}
 
 }  // namespace
 
@@ -139,7 +168,8 @@ private slots:
         row("Shift+Tab Produit", "Produit", Qt::Key_Backtab, shift, "Edit1", true, "", false);
         row("Tab Fin", "Fin", Qt::Key_Tab, none, "Reset", false, "", false);
         row("Tab Reset", "Reset", Qt::Key_Tab, none, "copy_Res_M", false, "", false);
-        row("Tab CopierNM", "CopierNM", Qt::Key_Tab, none, "R11", true, "", false);
+        QTest::newRow("Tab last button") << lastButton() << int(Qt::Key_Tab) << none << QStringLiteral("R11") << true
+                                         << QString() << false;
         row("Tab R55 wraps", "R55", Qt::Key_Tab, none, "a11", true, "t74", false);
         row("Shift+Tab a11 wraps", "a11", Qt::Key_Backtab, shift, "R55", true, "t0", false);
 
@@ -189,23 +219,16 @@ private slots:
         }
     }
 
-    void tabVisitsTheNinetyFiveTabStopsInOrder()
+    void tabVisitsEveryTabStopInOrder()
     {
+        const QStringList stops = tabStops();
         QStringList visited;
-        focusOn("a11");
-        for (int press = 0; press < 95; ++press) {
+        focusOn(stops.first());
+        for (qsizetype press = 0; press < stops.size(); ++press) {
             QTest::keyClick(form_->windowHandle(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited.size(), 95);
-        QCOMPARE(visited.first(), QStringLiteral("a12"));
-        QCOMPARE(visited[49], QStringLiteral("Edit1"));
-        QCOMPARE(visited[50], QStringLiteral("Produit"));
-        QCOMPARE(visited[68], QStringLiteral("CopierNM"));
-        QCOMPARE(visited[69], QStringLiteral("R11"));
-        QCOMPARE(visited[93], QStringLiteral("R55"));
-        QCOMPARE(visited.last(), QStringLiteral("a11"));
-        QCOMPARE(QSet<QString>(visited.begin(), visited.end()).size(), 95);
+        QCOMPARE(visited, stops.mid(1) << stops.first());
     }
 
     void enterOnAFocusedButtonRunsIt()

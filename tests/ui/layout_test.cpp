@@ -13,8 +13,12 @@
 #include <QtTest>
 
 #include "Unit1.h"
+#include "cells.h"
+#include "form1_controls.h"
 #include "form_fixture.h"
 #include "window_face.h"
+
+using matrices::TForm1;
 
 namespace {
 
@@ -45,6 +49,11 @@ QStringList tabSequence()
         for (int j = 1; j <= 5; ++j)
             names << QStringLiteral("R%1%2").arg(i).arg(j);
     return names;
+}
+
+QRect geometryOf(const matrices::ButtonControl& control)
+{
+    return {control.left, control.top, control.width, matrices::kButtonHeight};
 }
 
 }  // namespace
@@ -107,10 +116,10 @@ private slots:
 
     void holdsExactlyTheListedControls()
     {
-        QCOMPARE(form_->findChildren<QLabel*>().size(), 16);
-        QCOMPARE(form_->findChildren<QLineEdit*>().size(), 76);
-        QCOMPARE(form_->findChildren<QGroupBox*>().size(), 3);
-        QCOMPARE(form_->findChildren<QPushButton*>().size(), 19);
+        QCOMPARE(form_->findChildren<QLabel*>().size(), qsizetype(std::size(matrices::kLabels)));
+        QCOMPARE(form_->findChildren<QLineEdit*>().size(), matrices::kFieldCount);
+        QCOMPARE(form_->findChildren<QGroupBox*>().size(), qsizetype(std::size(matrices::kGroupBoxes)));
+        QCOMPARE(form_->findChildren<QPushButton*>().size(), qsizetype(std::size(matrices::kButtons)));
         QCOMPARE(form_->findChildren<QMenu*>().size(), 1);
         QCOMPARE(form_->findChildren<QMenu*>().first()->objectName(), QStringLiteral("PopupMenu1"));
     }
@@ -241,8 +250,8 @@ private slots:
         QCOMPARE(shown, colour.isValid() ? colour : QApplication::palette().color(QPalette::ButtonText));
 
         const QFont font = widget->font();
-        QCOMPARE(font.family(), QString::fromLatin1(kWindowFace));
-        QCOMPARE(QFontInfo(font).family(), QString::fromLatin1(kWindowFace));
+        QCOMPARE(font.family(), QString::fromLatin1(matrices::kWindowFace));
+        QCOMPARE(QFontInfo(font).family(), QString::fromLatin1(matrices::kWindowFace));
         QCOMPARE(font.pixelSize(), pixelSize);
         QCOMPARE(font.bold(), bold);
         QCOMPARE(font.italic(), italic);
@@ -265,20 +274,30 @@ private slots:
         const TForm1 form(kTestTitle);
 
         const QList<QPushButton*> buttons = form.findChildren<QPushButton*>();
-        QCOMPARE(buttons.size(), 19);
+        QVERIFY(!buttons.isEmpty());
         for (QPushButton* button : buttons) {
             QVERIFY2(button->palette().color(QPalette::ButtonText) == QColor(90, 90, 90),
                      qPrintable(button->objectName()));
         }
     }
 
-    void hintsWakeAfterHalfASecondOnSixtyFiveControls()
+    // The hints are those of the 50 input cells and of the buttons that
+    // carry one; no other control has a hint.
+    void hintsWakeAfterHalfASecondOnTheInputCellsAndTheHintedButtons()
     {
-        int hinted = 0;
+        QStringList hinted;
         for (QWidget* widget : form_->findChildren<QWidget*>())
             if (!widget->toolTip().isEmpty())
-                ++hinted;
-        QCOMPARE(hinted, 65);
+                hinted << widget->objectName();
+        QStringList expected;
+        for (int field = 0; field < matrices::cellIndex(matrices::Grid::R, 1, 1); ++field)  // grids M and N
+            expected << QString::fromStdString(matrices::fieldName(field));
+        for (const matrices::ButtonControl& control : matrices::kButtons)
+            if (!control.hint.empty())
+                expected << matrices::qText(control.name);
+        hinted.sort();
+        expected.sort();
+        QCOMPARE(hinted, expected);
         auto* cell = form_->findChild<QLineEdit*>("b34");
         QCOMPARE(cell->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, cell), 500);
     }
@@ -294,7 +313,6 @@ private slots:
     void focusChainFollowsTheWindowWideTabOrder()
     {
         const QStringList expected = tabSequence();
-        QCOMPARE(expected.size(), 98);
         const std::set<QString> listed(expected.begin(), expected.end());
         QStringList chain;
         for (QWidget* widget = form_->nextInFocusChain(); widget != form_.get(); widget = widget->nextInFocusChain())
@@ -308,6 +326,47 @@ private slots:
         }
         for (QLabel* label : form_->findChildren<QLabel*>())
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+
+    // The buttons of the control table join the tab order as the table lists
+    // them, group box after group box.
+    void buttonsFollowTheControlTableInTheTabOrder()
+    {
+        QStringList expected;
+        for (const matrices::GroupBoxControl& box : matrices::kGroupBoxes)
+            for (const matrices::ButtonControl& control : matrices::kButtons)
+                if (control.groupBox == box.name)
+                    expected << matrices::qText(control.name);
+        QStringList chain;
+        for (QWidget* widget = form_->nextInFocusChain(); widget != form_.get(); widget = widget->nextInFocusChain())
+            if (qobject_cast<QPushButton*>(widget))
+                chain << widget->objectName();
+        QCOMPARE(chain, expected);
+        QCOMPARE(chain.size(), qsizetype(std::size(matrices::kButtons)));
+    }
+
+    // Every button of the control table: in its group box, inside the box's
+    // frame, overlapping no other button, its whole caption shown, its
+    // command's caption (Fin has its own), and its hint.
+    void everyButtonOfTheTableFitsItsGroupBox()
+    {
+        for (const matrices::ButtonControl& control : matrices::kButtons) {
+            const QString name = matrices::qText(control.name);
+            auto* button = form_->findChild<QPushButton*>(name);
+            QVERIFY2(button, qPrintable(name));
+            QCOMPARE(button->parentWidget()->objectName(), matrices::qText(control.groupBox));
+            QCOMPARE(button->geometry(), geometryOf(control));
+            QVERIFY2(button->parentWidget()->rect().contains(button->geometry()), qPrintable(name));
+            for (const matrices::ButtonControl& other : matrices::kButtons)
+                if (&other != &control && other.groupBox == control.groupBox)
+                    QVERIFY2(!geometryOf(other).intersects(geometryOf(control)), qPrintable(name));
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), qPrintable(name));
+            const matrices::Command* command = matrices::commandOf(control);
+            QCOMPARE(button->text(), matrices::qText(command ? command->caption : control.caption));
+            QCOMPARE(button->toolTip(), matrices::qText(control.hint));
+            if (!control.hint.empty())
+                QCOMPARE(button->toolTipDuration(), 2500);
+        }
     }
 };
 

@@ -16,6 +16,7 @@
 #include "worksheet.h"
 
 using matrices::Grid;
+using matrices::TForm1;
 
 namespace {
 
