@@ -11,7 +11,6 @@ source "$(dirname "$0")/harness.sh"
 
 build_dir=$(realpath "$1")
 app_id=$2
-caption='Calculs matriciels sur des MATRICES 5x5 - V1.0 - TAVEK'
 # The centre of "Fin" in the window's client area: the group box at 800,8,
 # the button at 8,656 inside it, 129 x 33.
 fin_x=$((800 + 8 + 129 / 2))
@@ -56,9 +55,9 @@ env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS
     "$root/usr/bin/matrices" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$caption\$" 2>>"$work/xdotool.log" | head -n1) ||
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>>"$work/xdotool.log" | head -n1) ||
     true
-[ -n "$window" ] || fail "no window titled \"$caption\" within 20 s"
+[ -n "$window" ] || fail "no window of the program within 20 s"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended before Fin was clicked"
 # Let the window draw and take input before the click.
 sleep 0.5

@@ -11,7 +11,6 @@ source "$(dirname "$0")/harness.sh"
 
 program=$(realpath "$1")
 output=$2
-caption='Calculs matriciels sur des MATRICES 5x5 - V1.0 - TAVEK'
 width=970 height=718
 # Root-mean-square difference, normalised to 0..1, between the picture at 1
 # and the one at 2 reduced by half. Anti-aliased edges and frame lines keep
@@ -31,7 +30,7 @@ capture() {
     env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" XDG_RUNTIME_DIR="$work/runtime" \
         DBUS_SESSION_BUS_ADDRESS=disabled: "$program" >"$work/program-$scale.log" 2>&1 &
     program_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$caption\$" 2>>"$work/xdotool.log" |
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>>"$work/xdotool.log" |
         head -n1) || true
     [ -n "$window" ] || fail "no window at scale $scale within 20 s"
     sleep 0.5
