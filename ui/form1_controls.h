@@ -95,8 +95,6 @@ struct ButtonControl {
     std::string_view caption = {};  // only for a button without a command
 };
 
-inline constexpr std::string_view kFinButton = "Fin";
-
 inline const ButtonControl kButtons[] = {
     {"Produit", "GroupBox1", 8, 40, 129, "Calcule le produit des matrices Mn,p et Nn,p", ButtonFont::Own},
     {"Somme", "GroupBox1", 8, 80, 129, "Calcule la somme des matrices Mn,p et Nn,p", ButtonFont::OfGroupBox},
@@ -114,7 +112,7 @@ inline const ButtonControl kButtons[] = {
      ButtonFont::OfGroupBox},
     {"AdjointeN", "GroupBox1", 8, 520, 129, "Calcule la matrice adjointe  de Nn,p", ButtonFont::OfGroupBox},
     {"N_Reset", "GroupBox1", 8, 560, 129, "Nettoyage des champs de N", ButtonFont::OfGroupBox},
-    {kFinButton, "GroupBox1", 8, 656, 129, "Sortir du programme.", ButtonFont::Own, "Fin"},
+    {"Fin", "GroupBox1", 8, 656, 129, "Sortir du programme.", ButtonFont::Own, "Fin"},
     {"Reset", "GroupBox1", 8, 616, 129, "Nettoyage des champs a1; b1; a2; b2....", ButtonFont::Own},
     {"copy_Res_M", "GroupBox2", 32, 32, 233, "", ButtonFont::OfGroupBox},
     {"copy_Res_N", "GroupBox2", 32, 72, 233, "", ButtonFont::OfGroupBox},
