@@ -1,10 +1,12 @@
-// Whole commands on a plain store of texts filled with non-trivial numbers:
-// reading the 50 cells, the arithmetic, the display and the sentence.
+// Every command of the table, whole, on a plain store of texts filled with
+// non-trivial numbers: reading the 50 cells, the arithmetic, the display and
+// the sentence.
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "cells.h"
+#include "commands.h"
 #include "decimal_separator.h"
 #include "float_environment.h"
 #include "worksheet.h"
@@ -35,7 +37,7 @@ void fillInputs(TextStore& cells)
     }
 }
 
-void runCommand(benchmark::State& state, void (Worksheet::*command)())
+void benchCommand(benchmark::State& state, const Command& command)
 {
     establishFloatEnvironment();
     setSeparateurDecimal(U',');
@@ -43,19 +45,21 @@ void runCommand(benchmark::State& state, void (Worksheet::*command)())
     fillInputs(cells);
     Worksheet sheet(cells);
     for (auto _ : state) {
-        (sheet.*command)();
+        (sheet.*command.handler)();
         benchmark::DoNotOptimize(sheet.MatR);
         benchmark::ClobberMemory();
     }
 }
 
-void BM_Produit(benchmark::State& state) { runCommand(state, &Worksheet::ProduitClick); }
-void BM_M_Determinant(benchmark::State& state) { runCommand(state, &Worksheet::M_DETERMINANTClick); }
-void BM_InverserM(benchmark::State& state) { runCommand(state, &Worksheet::InverserMClick); }
+bool registerCommands()
+{
+    for (const Command& command : kCommands)
+        benchmark::RegisterBenchmark(("BM_" + std::string(command.name)).c_str(), benchCommand, command);
+    return true;
+}
 
-BENCHMARK(BM_Produit);
-BENCHMARK(BM_M_Determinant);
-BENCHMARK(BM_InverserM);
+// Registered before main runs, as the BENCHMARK macro does.
+const bool commandsRegistered = registerCommands();
 
 }  // namespace
 }  // namespace matrices

@@ -1,6 +1,6 @@
 // soak [--commands N] [--seed S]
 //
-// Runs N random commands (1,000,000 by default) of the 18 buttons on one
+// Runs N random commands (1,000,000 by default) of the command table on one
 // worksheet whose cells keep receiving random texts: numbers of every
 // magnitude in the general format, huge and tiny ones, texts that are no
 // number, empty and blank texts. The run is the same for the same seed S.
@@ -31,9 +31,9 @@
 #include "commands.h"
 #include "cells.h"
 #include "decimal_separator.h"
-#include "failure.h"
 #include "float_environment.h"
 #include "number_text.h"
+#include "run_command.h"
 #include "worksheet.h"
 
 namespace {
@@ -161,20 +161,6 @@ std::optional<std::string> difference(const State& a, const State& b)
     return std::nullopt;
 }
 
-// Runs one command as the window's event dispatch does: a failure ends it,
-// and the floating-point environment is established again. Gives the
-// failure's message, or nothing when the command completed.
-std::optional<std::string> press(Worksheet& worksheet, const Command& button)
-{
-    try {
-        (worksheet.*button.handler)();
-        return std::nullopt;
-    } catch (const matrices::Failure& failure) {
-        matrices::establishFloatEnvironment();
-        return failure.message();
-    }
-}
-
 // The outcome of the command on a fresh worksheet holding the given state.
 std::pair<std::optional<std::string>, State> pressOnFreshWorksheet(const State& before, const Command& button)
 {
@@ -189,7 +175,7 @@ std::pair<std::optional<std::string>, State> pressOnFreshWorksheet(const State& 
     worksheet.Table4 = before.Table4;
     worksheet.DetM = before.DetM;
     worksheet.DetN = before.DetN;
-    const std::optional<std::string> failure = press(worksheet, button);
+    const std::optional<std::string> failure = matrices::runCommand(worksheet, button);
     return {failure, stateOf(cells, worksheet)};
 }
 
@@ -252,7 +238,7 @@ int main(int argc, char* argv[])
 
     const long residentAtStart = residentKiB();
     const auto start = std::chrono::steady_clock::now();
-    std::map<std::string, std::uint64_t> failures;  // by message; conversion failures together
+    std::map<std::string, std::uint64_t> failures;  // by error-box text; conversion failures together
     std::uint64_t checks = 0;
     std::uint64_t mismatches = 0;
     bool afterFailure = false;
@@ -262,7 +248,7 @@ int main(int argc, char* argv[])
         const Command& button = matrices::kCommands[random.below(matrices::kCommandCount)];
 
         const State before = afterFailure ? stateOf(cells, worksheet) : State{};
-        const std::optional<std::string> failure = press(worksheet, button);
+        const std::optional<std::string> failure = matrices::runCommand(worksheet, button);
         if (afterFailure) {
             ++checks;
             const auto [freshFailure, freshState] = pressOnFreshWorksheet(before, button);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "matrix.h"
+
 namespace matrices {
 
 // The 76 text fields of the worksheet, by index: grid M (a11..a55) 0..24,
@@ -17,7 +19,7 @@ constexpr int kEdit1 = 75;
 // Index of cell (i, j), row and column from 1 to 5, of a grid.
 constexpr int cellIndex(Grid grid, int i, int j)
 {
-    return static_cast<int>(grid) * 25 + 5 * (i - 1) + (j - 1);
+    return static_cast<int>(grid) * 25 + elementIndex(i, j);
 }
 
 // "a11", ..., "b55", ..., "R55", "Edit1".

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <array>
-#include <string>
 
-#include "cells.h"
-#include "worksheet.h"
+#include "matrix.h"
 
 namespace matrices {
 
@@ -25,16 +23,12 @@ IndexList without(const IndexList& list, int position);
 // A(r1, ct), and the terms are accumulated from the first one onwards,
 // ((((t1 - t2) + t3) - t4) + t5). Every operation is rounded to extended
 // precision, so this order fixes every bit of the result.
-long double subDeterminant(const Matrix& a, const IndexList& rows, const IndexList& columns);
+Extended subDeterminant(const Matrix& a, const IndexList& rows, const IndexList& columns);
 
 // The determinant of the whole matrix, D((1..5); (1..5)), not yet rounded.
-long double determinant(const Matrix& a);
+Extended determinant(const Matrix& a);
 
 // The minor of element (i, j): D(rows 1 to 5 without i; columns without j).
-long double minor(const Matrix& a, int i, int j);
-
-// The message line after a determinant of M or N: its prefix followed
-// directly by the stored value in the general format.
-std::string determinantSentence(Grid grid, double value);
+Extended minor(const Matrix& a, int i, int j);
 
 }  // namespace matrices

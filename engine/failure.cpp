@@ -2,15 +2,6 @@
 
 namespace matrices {
 
-const char* const kOverflowText = "Débordement en virgule flottante";
-const char* const kDivisionByZeroText = "Division par zéro en virgule flottante";
-const char* const kInvalidOperationText = "Opération en virgule flottante incorrecte";
-
-std::string conversionFailureText(const std::string& text)
-{
-    return "'" + text + "' n'est pas une valeur en virgule flottante correcte";
-}
-
 void throwOverflow() { throw Failure(kOverflowText); }
 
 void throwInvalidOperation() { throw Failure(kInvalidOperationText); }

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "texts.h"
+
 namespace matrices {
 
 // A command that meets a failure abandons its work by throwing this; the
@@ -16,13 +18,6 @@ public:
 private:
     std::string message_;
 };
-
-extern const char* const kOverflowText;        // "Débordement en virgule flottante"
-extern const char* const kDivisionByZeroText;  // "Division par zéro en virgule flottante"
-extern const char* const kInvalidOperationText; // "Opération en virgule flottante incorrecte"
-
-// The conversion failure's message, quoting the whole text as it was read.
-std::string conversionFailureText(const std::string& text);
 
 [[noreturn]] void throwOverflow();
 [[noreturn]] void throwInvalidOperation();

@@ -18,7 +18,6 @@ namespace {
 // ---- Reading ----
 
 constexpr int kExponentStop = 500;
-constexpr long long kZeroScale = -5120;
 
 [[noreturn]] void rejectText(const std::string& text) { throw Failure(conversionFailureText(text)); }
 
@@ -35,10 +34,10 @@ std::size_t skipBlanks(const std::string& text, std::size_t pos)
 
 // Each digit makes the accumulator ten times larger plus the digit, both
 // operations rounded to extended.
-std::size_t readDigits(const std::string& text, std::size_t pos, long double& accumulator)
+std::size_t readDigits(const std::string& text, std::size_t pos, Extended& accumulator)
 {
     for (; pos < text.size() && isDigit(text[pos]); ++pos)
-        accumulator = accumulator * 10.0L + static_cast<long double>(text[pos] - '0');
+        accumulator = accumulator * 10.0L + static_cast<Extended>(text[pos] - '0');
     return pos;
 }
 
@@ -48,10 +47,16 @@ constexpr int kLowestDecade = -324;  // 10^-324 is below the smallest subnormal 
 constexpr int kHighestDecade = 308;  // 10^308 is below the largest double
 constexpr int kDecadeCount = kHighestDecade - kLowestDecade + 1;
 
+constexpr std::int64_t powerOfTenInteger(int k) { return k == 0 ? 1 : 10 * powerOfTenInteger(k - 1); }
+
+// A value is scaled to 18 digits and rounded to the 15 it shows, on the
+// first digit that is not shown.
 constexpr int kScaledDigits = 18;
-constexpr std::int64_t kScaledLimit = 1000000000000000000;  // 10^18
-constexpr std::int64_t kShownLimit = 1000000000000000;      // 10^15
 constexpr int kShownDigits = 15;
+constexpr std::int64_t kScaledLimit = powerOfTenInteger(kScaledDigits);
+constexpr std::int64_t kShownLimit = powerOfTenInteger(kShownDigits);
+constexpr std::int64_t kDroppedUnit = powerOfTenInteger(kScaledDigits - kShownDigits);
+constexpr std::int64_t kRoundingHalf = kDroppedUnit / 2;
 constexpr int kLowestPositional = -3;
 constexpr int kHighestPositional = 15;
 
@@ -117,15 +122,15 @@ struct DecimalDigits {
 DecimalDigits decimalDigits(double magnitude)
 {
     int exponent = decimalExponent(magnitude);
-    const long double scaled = scaleByPowerOfTen(magnitude, kScaledDigits - exponent);
+    const Extended scaled = scaleByPowerOfTen(magnitude, kScaledDigits - exponent);
     std::int64_t leading = std::llrint(scaled);
     if (leading == kScaledLimit) {
         leading /= 10;
         ++exponent;
     }
     // The 16th of the 18 digits decides; the exact value plays no part.
-    std::int64_t shown = leading / 1000;
-    if (leading % 1000 >= 500)
+    std::int64_t shown = leading / kDroppedUnit;
+    if (leading % kDroppedUnit >= kRoundingHalf)
         ++shown;
     if (shown == kShownLimit) {
         shown /= 10;
@@ -140,7 +145,7 @@ DecimalDigits decimalDigits(double magnitude)
 
 }  // namespace
 
-long double LireNombre(const std::string& text)
+Extended LireNombre(const std::string& text)
 {
     const std::string& separator = SeparateurDecimal();
     std::size_t pos = skipBlanks(text, 0);
@@ -152,7 +157,7 @@ long double LireNombre(const std::string& text)
     }
 
     const std::size_t numberStart = pos;
-    long double accumulator = 0.0L;
+    Extended accumulator = 0.0L;
     pos = readDigits(text, pos, accumulator);
     std::size_t fractionDigits = 0;
     if (text.compare(pos, separator.size(), separator) == 0) {
@@ -187,8 +192,8 @@ long double LireNombre(const std::string& text)
     if (!std::isfinite(accumulator))
         rejectText(text);
     const long long scale = std::max(static_cast<long long>(exponent) - static_cast<long long>(fractionDigits),
-                                     kZeroScale);
-    long double value = scaleByPowerOfTen(accumulator, static_cast<int>(scale));
+                                     static_cast<long long>(kZeroScale));
+    Extended value = scaleByPowerOfTen(accumulator, static_cast<int>(scale));
     if (negative)
         value = -value;
     if (!std::isfinite(value))
@@ -196,7 +201,7 @@ long double LireNombre(const std::string& text)
     return value;
 }
 
-double storeDouble(long double value)
+double storeDouble(Extended value)
 {
     const double stored = static_cast<double>(value);
     if (std::isinf(stored))
@@ -239,12 +244,12 @@ std::string EcrireNombre(double value)
 double ArrondirMillieme(double value)
 {
     const double thousandth = static_cast<double>(1.0L / 1000.0L);
-    const long double count = std::rint(static_cast<long double>(value) / thousandth);
+    const Extended count = std::rint(static_cast<Extended>(value) / thousandth);
     if (count < -0x1p63L || count > 0x1p63L - 1.0L)
         throwInvalidOperation();
     // Through the integer, so that a count of zero gives a positive zero.
     const auto thousandths = static_cast<std::int64_t>(count);
-    return storeDouble(static_cast<long double>(thousandths) * thousandth);
+    return storeDouble(static_cast<Extended>(thousandths) * thousandth);
 }
 
 }  // namespace matrices

@@ -2,15 +2,17 @@
 
 #include <string>
 
+#include "extended.h"
+
 namespace matrices {
 
 // A cell text read as a number, in extended precision. Throws the conversion
 // failure quoting the text when the reading rules reject it.
-long double LireNombre(const std::string& text);
+Extended LireNombre(const std::string& text);
 
 // An extended value rounded to the nearest double; throws the overflow failure
 // when the rounded magnitude lies beyond the largest finite double.
-double storeDouble(long double value);
+double storeDouble(Extended value);
 
 // A finite double in the general format: at most 15 significant digits, with
 // SeparateurDecimal().

@@ -12,14 +12,14 @@ namespace {
 
 // Index 0 of each table holds 10^0, so that a table is indexed by its j or h.
 struct PowerTables {
-    std::array<long double, 32> units;
-    std::array<long double, 16> thirtyTwos;
-    std::array<long double, 10> fiveHundredTwelves;
+    std::array<Extended, 32> units;
+    std::array<Extended, 16> thirtyTwos;
+    std::array<Extended, 10> fiveHundredTwelves;
 };
 
 // The extended value nearest to 10^k, ties to even: the leading 64 bits of
 // the exact power, rounded on the bits below them.
-long double nearestExtended(unsigned k)
+Extended nearestExtended(unsigned k)
 {
     ExactInteger power(1);
     power.multiplyByPowerOfTen(k);
@@ -36,7 +36,7 @@ long double nearestExtended(unsigned k)
             }
         }
     }
-    return std::ldexp(static_cast<long double>(significand), exponent);
+    return std::ldexp(static_cast<Extended>(significand), exponent);
 }
 
 PowerTables buildTables()
@@ -57,17 +57,15 @@ const PowerTables& tables()
     return built;
 }
 
-constexpr int kZeroScale = -5120;
-
 }  // namespace
 
-long double powerOfTen(int k) { return tables().units.at(k); }
+Extended powerOfTen(int k) { return tables().units.at(k); }
 
-long double powerOfTen32(int j) { return tables().thirtyTwos.at(j); }
+Extended powerOfTen32(int j) { return tables().thirtyTwos.at(j); }
 
-long double powerOfTen512(int h) { return tables().fiveHundredTwelves.at(h); }
+Extended powerOfTen512(int h) { return tables().fiveHundredTwelves.at(h); }
 
-long double scaleByPowerOfTen(long double x, int n)
+Extended scaleByPowerOfTen(Extended x, int n)
 {
     if (n == 0)
         return x;
@@ -77,14 +75,14 @@ long double scaleByPowerOfTen(long double x, int n)
     const int m = n < 0 ? -n : n;
     const int j = (m / 32) % 16;
     const int h = m / 512;
-    const long double unit = powers.units[m % 32];
+    const Extended unit = powers.units[m % 32];
     x = n > 0 ? x * unit : x / unit;
     if (j != 0) {
-        const long double thirtyTwo = powers.thirtyTwos[j];
+        const Extended thirtyTwo = powers.thirtyTwos[j];
         x = n > 0 ? x * thirtyTwo : x / thirtyTwo;
     }
     if (h != 0) {
-        const long double fiveHundredTwelve = powers.fiveHundredTwelves.at(h);
+        const Extended fiveHundredTwelve = powers.fiveHundredTwelves.at(h);
         x = n > 0 ? x * fiveHundredTwelve : x / fiveHundredTwelve;
     }
     return x;

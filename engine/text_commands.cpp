@@ -1,3 +1,4 @@
+#include "texts.h"
 #include "worksheet.h"
 
 namespace matrices {
@@ -6,79 +7,46 @@ namespace matrices {
 // never touching the numeric variables, so nothing a cell holds makes them
 // fail. None writes a cell it also reads.
 
-namespace {
-
-void transpose(CellAccess& cells, Grid source)
+void Worksheet::transposeCommand(Grid grid)
 {
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j)
-            cells.setText(cellIndex(Grid::R, i, j), cells.text(cellIndex(source, j, i)));
+            cells_.setText(cellIndex(Grid::R, i, j), cells_.text(cellIndex(grid, j, i)));
+    cells_.setText(kEdit1, transposeSentence(grid));
 }
 
-void copyGrid(CellAccess& cells, Grid source, Grid destination)
+void Worksheet::copyCommand(Grid source, Grid destination)
 {
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j)
-            cells.setText(cellIndex(destination, i, j), cells.text(cellIndex(source, i, j)));
+            cells_.setText(cellIndex(destination, i, j), cells_.text(cellIndex(source, i, j)));
+    cells_.setText(kEdit1, copySentence(source, destination));
 }
 
-void fillWithZeros(CellAccess& cells, Grid grid)
-{
-    for (int i = 1; i <= 5; ++i)
-        for (int j = 1; j <= 5; ++j)
-            cells.setText(cellIndex(grid, i, j), "0");
-}
-
-}  // namespace
-
-void Worksheet::TransposerMClick()
-{
-    transpose(cells_, Grid::M);
-    cells_.setText(kEdit1, "La transposée de la matrice Mn,p est :");
-}
-
-void Worksheet::TransposerNClick()
-{
-    transpose(cells_, Grid::N);
-    cells_.setText(kEdit1, "La transposée de la matrice Nn,p est :");
-}
-
-void Worksheet::copy_Res_MClick()
-{
-    copyGrid(cells_, Grid::R, Grid::M);
-    cells_.setText(kEdit1, "Recopie de \"Résultats\" vers Mn,p effectuée.");
-}
-
-void Worksheet::copy_Res_NClick()
-{
-    copyGrid(cells_, Grid::R, Grid::N);
-    cells_.setText(kEdit1, "Recopie de \"Résultats\" vers Nn,p effectuée.");
-}
-
-void Worksheet::CopierMNClick()
-{
-    copyGrid(cells_, Grid::M, Grid::N);
-    cells_.setText(kEdit1, "La recopie de Mn,p vers Nn,p est effectuée.");
-}
-
-void Worksheet::CopierNMClick()
-{
-    copyGrid(cells_, Grid::N, Grid::M);
-    cells_.setText(kEdit1, "La recopie de Nn,p vers Mn,p est effectuée.");
-}
-
-// The single-grid resets write no sentence: the message line may still
+// A single-grid reset writes no sentence: the message line may still
 // describe an earlier result.
-void Worksheet::M_ResetClick() { fillWithZeros(cells_, Grid::M); }
+void Worksheet::resetGrid(Grid grid)
+{
+    for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 5; ++j)
+            cells_.setText(cellIndex(grid, i, j), "0");
+}
 
-void Worksheet::N_ResetClick() { fillWithZeros(cells_, Grid::N); }
+void Worksheet::TransposerMClick() { transposeCommand(Grid::M); }
+void Worksheet::TransposerNClick() { transposeCommand(Grid::N); }
+void Worksheet::copy_Res_MClick() { copyCommand(Grid::R, Grid::M); }
+void Worksheet::copy_Res_NClick() { copyCommand(Grid::R, Grid::N); }
+void Worksheet::CopierMNClick() { copyCommand(Grid::M, Grid::N); }
+void Worksheet::CopierNMClick() { copyCommand(Grid::N, Grid::M); }
+void Worksheet::M_ResetClick() { resetGrid(Grid::M); }
+void Worksheet::N_ResetClick() { resetGrid(Grid::N); }
 
 void Worksheet::ResetClick()
 {
     M_ResetClick();
     N_ResetClick();
     Efface_Result();
-    cells_.setText(kEdit1, "Remplir les champs des matrices Mn,p et Nn,p :");
+    cells_.setText(kEdit1, kResetSentence);
 }
 
 }  // namespace matrices

@@ -6,7 +6,7 @@
 namespace matrices {
 
 // The calculator's state besides the texts: the six numeric variables, the
-// shared procedures that move values between texts and numbers, and the 18
+// shared procedures that move values between texts and numbers, and the
 // commands of the buttons. The texts themselves stay behind the cell access.
 // A command that fails throws Failure and leaves everything it wrote so far.
 class Worksheet {
@@ -55,6 +55,18 @@ public:
     void ResetClick();
 
 private:
+    // The numeric variables of grid M or N.
+    Matrix& matrixOf(Grid grid) { return grid == Grid::M ? MatM : MatN; }
+    double& determinantOf(Grid grid) { return grid == Grid::M ? DetM : DetN; }
+
+    // The commands that M and N share, on either grid.
+    void determinantCommand(Grid grid);
+    void comatrixCommand(Grid grid);
+    void inverseCommand(Grid grid);
+    void transposeCommand(Grid grid);
+    void copyCommand(Grid source, Grid destination);
+    void resetGrid(Grid grid);
+
     CellAccess& cells_;
 };
 

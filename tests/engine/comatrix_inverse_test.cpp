@@ -8,8 +8,6 @@
 namespace matrices {
 namespace {
 
-int position(int i, int j) { return 5 * (i - 1) + (j - 1); }
-
 class ComatrixInverseTest : public CommandTest {
 protected:
     void setIdentity(Grid grid) { setDiagonal(grid, {"1", "1", "1", "1", "1"}); }
@@ -19,7 +17,7 @@ protected:
         GridTexts texts;
         texts.fill("0");
         for (int i = 1; i <= 5; ++i)
-            texts[position(i, i)] = diagonal;
+            texts[elementIndex(i, i)] = diagonal;
         return texts;
     }
 };
@@ -43,16 +41,16 @@ TEST_F(ComatrixInverseTest, ComatrixAndInverseHaveOppositeOrientations)
     set(Grid::N, 1, 2, "3");
     sheet.AdjointeNClick();
     GridTexts comatrix = identityTexts("1");
-    comatrix[position(2, 1)] = "-3";
+    comatrix[elementIndex(2, 1)] = "-3";
     EXPECT_EQ(gridTexts(Grid::R), comatrix);
     EXPECT_EQ(message(), "La matrice adjointe ou comatrice com(N) de Nn,p est : ");
 
     sheet.InverserNClick();
     GridTexts inverse = identityTexts("1");
-    inverse[position(1, 2)] = "-3";
+    inverse[elementIndex(1, 2)] = "-3";
     EXPECT_EQ(gridTexts(Grid::R), inverse);
-    EXPECT_EQ(sheet.Table4[position(2, 1)], -3.0);
-    EXPECT_EQ(sheet.MatR[position(1, 2)], -3.0);
+    EXPECT_EQ(sheet.Table4[elementIndex(2, 1)], -3.0);
+    EXPECT_EQ(sheet.MatR[elementIndex(1, 2)], -3.0);
     EXPECT_EQ(message(), "Le déterminant |N| de Nn,p a pour valeur : 1");
 }
 
@@ -79,9 +77,9 @@ TEST_F(ComatrixInverseTest, InverseMultipliesByTheReciprocalOfTheStoredDetermina
                       "-1", "-7", "-7", "8",  "-4"});
     sheet.InverserMClick();
     EXPECT_EQ(sheet.DetM, -6380.0);
-    EXPECT_EQ(sheet.Table4[position(1, 3)], 1164.0);
-    EXPECT_EQ(bits(sheet.MatR[position(3, 1)]), bits(-0.18244514106583071));
-    EXPECT_NE(bits(sheet.MatR[position(3, 1)]), bits(1164.0 / -6380.0));
+    EXPECT_EQ(sheet.Table4[elementIndex(1, 3)], 1164.0);
+    EXPECT_EQ(bits(sheet.MatR[elementIndex(3, 1)]), bits(-0.18244514106583071));
+    EXPECT_NE(bits(sheet.MatR[elementIndex(3, 1)]), bits(1164.0 / -6380.0));
     EXPECT_EQ(text(Grid::R, 3, 1), "-0,182445141065831");
     EXPECT_EQ(message(), "Le déterminant |M| de Mn,p a pour valeur : -6380");
 }
@@ -92,7 +90,7 @@ TEST_F(ComatrixInverseTest, ZeroMinorsAtOddPositionsBecomeNegativeZeros)
     sheet.AdjointeMClick();
     for (int i = 1; i <= 5; ++i) {
         for (int j = 1; j <= 5; ++j) {
-            const double cofactor = sheet.MatR[position(i, j)];
+            const double cofactor = sheet.MatR[elementIndex(i, j)];
             EXPECT_EQ(cofactor, 0.0);
             EXPECT_EQ(std::signbit(cofactor), (i + j) % 2 == 1) << i << "," << j;
             EXPECT_EQ(text(Grid::R, i, j), "0");
@@ -113,7 +111,7 @@ GridTexts diagonalOf(const std::string& value)
     GridTexts texts;
     texts.fill("0");
     for (int i = 1; i <= 5; ++i)
-        texts[position(i, i)] = value;
+        texts[elementIndex(i, i)] = value;
     return texts;
 }
 
@@ -154,9 +152,9 @@ TEST_F(ComatrixInverseTest, AZeroDeterminantIsRefusedLeavingTheResultVariables)
 // cofactor (5, 5), 10^400, is not.
 const GridTexts kCofactorTooLarge = [] {
     GridTexts texts = diagonalOf("1");
-    texts[position(1, 1)] = "1E200";
-    texts[position(2, 2)] = "1E200";
-    texts[position(5, 5)] = "1E-300";
+    texts[elementIndex(1, 1)] = "1E200";
+    texts[elementIndex(2, 2)] = "1E200";
+    texts[elementIndex(5, 5)] = "1E-300";
     return texts;
 }();
 
@@ -166,12 +164,12 @@ TEST_F(ComatrixInverseTest, ComatrixOverflowStopsAtTheFailingCofactor)
     fillNumericVariables();
     const AllTexts before = allTexts();
 
-    EXPECT_EQ(failureOf(&Worksheet::AdjointeMClick), kOverflowText);
+    EXPECT_EQ(failureOf(&Worksheet::AdjointeMClick), errorBoxText(kOverflowText));
     EXPECT_EQ(allTexts(), before);
-    EXPECT_DOUBLE_EQ(sheet.MatR[position(1, 1)], 1E-100);
-    EXPECT_DOUBLE_EQ(sheet.MatR[position(4, 4)], 1E100);
-    EXPECT_EQ(sheet.MatR[position(5, 4)], 0.0);
-    EXPECT_EQ(sheet.MatR[position(5, 5)], 324.0);
+    EXPECT_DOUBLE_EQ(sheet.MatR[elementIndex(1, 1)], 1E-100);
+    EXPECT_DOUBLE_EQ(sheet.MatR[elementIndex(4, 4)], 1E100);
+    EXPECT_EQ(sheet.MatR[elementIndex(5, 4)], 0.0);
+    EXPECT_EQ(sheet.MatR[elementIndex(5, 5)], 324.0);
 }
 
 TEST_F(ComatrixInverseTest, InverseFailingInTheComatrixStageShowsTheDeterminantStage)
@@ -182,7 +180,7 @@ TEST_F(ComatrixInverseTest, InverseFailingInTheComatrixStageShowsTheDeterminantS
     fillNumericVariables();
     const Matrix table4 = sheet.Table4;
 
-    EXPECT_EQ(failureOf(&Worksheet::InverserMClick), kOverflowText);
+    EXPECT_EQ(failureOf(&Worksheet::InverserMClick), errorBoxText(kOverflowText));
     GridTexts empty;
     EXPECT_EQ(gridTexts(Grid::R), empty);
     EXPECT_EQ(message(), "Le déterminant |M| de Mn,p a pour valeur : 1E100");
@@ -197,16 +195,16 @@ TEST_F(ComatrixInverseTest, InverseFailingInTheFinalStageShowsTheComatrixStage)
     set(Grid::M, 1, 2, "1E200");
     set(Grid::M, 2, 2, "1E-200");
 
-    EXPECT_EQ(failureOf(&Worksheet::InverserMClick), kOverflowText);
+    EXPECT_EQ(failureOf(&Worksheet::InverserMClick), errorBoxText(kOverflowText));
     GridTexts comatrix = identityTexts("1E-200");
-    comatrix[position(2, 1)] = "-1E200";
-    comatrix[position(2, 2)] = "1";
+    comatrix[elementIndex(2, 1)] = "-1E200";
+    comatrix[elementIndex(2, 2)] = "1";
     EXPECT_EQ(gridTexts(Grid::R), comatrix);
     EXPECT_EQ(message(), "La matrice adjointe ou comatrice com(M) de Mn,p est : ");
-    EXPECT_EQ(sheet.MatR[position(1, 1)], 1.0);
+    EXPECT_EQ(sheet.MatR[elementIndex(1, 1)], 1.0);
     for (int k = 1; k < 25; ++k)
         EXPECT_EQ(bits(sheet.MatR[k]), bits(sheet.Table4[k])) << k;
-    EXPECT_EQ(sheet.Table4[position(2, 1)], -1E200);
+    EXPECT_EQ(sheet.Table4[elementIndex(2, 1)], -1E200);
 }
 
 TEST_F(ComatrixInverseTest, AnInvalidCellOfGridMEndsTheCommandsOfNBeforeAnyStage)
@@ -218,7 +216,7 @@ TEST_F(ComatrixInverseTest, AnInvalidCellOfGridMEndsTheCommandsOfNBeforeAnyStage
     const Matrix matR = sheet.MatR;
 
     for (auto command : {&Worksheet::InverserNClick, &Worksheet::AdjointeNClick}) {
-        EXPECT_EQ(failureOf(command), "'x1' n'est pas une valeur en virgule flottante correcte");
+        EXPECT_EQ(failureOf(command), "'x1' n'est pas une valeur en virgule flottante correcte.");
         EXPECT_EQ(allTexts(), before);
         EXPECT_EQ(sheet.DetN, 600.0);
         EXPECT_EQ(sheet.MatR, matR);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "decimal_separator.h"
 #include "failure.h"
 #include "float_environment.h"
+#include "run_command.h"
 #include "worksheet.h"
 
 namespace matrices {
@@ -72,17 +74,14 @@ protected:
             set(grid, i, i, diagonal[i - 1]);
     }
 
-    // Runs a command that must fail and returns the failure's message.
+    // Runs a command that must fail, as the window runs it, and returns the
+    // text of its error box.
     std::string failureOf(void (Worksheet::*command)())
     {
-        try {
-            (sheet.*command)();
-        } catch (const Failure& failure) {
-            establishFloatEnvironment();
-            return failure.message();
-        }
-        ADD_FAILURE() << "the command did not fail";
-        return {};
+        const std::optional<std::string> box = runStep([&] { (sheet.*command)(); });
+        if (!box)
+            ADD_FAILURE() << "the command did not fail";
+        return box.value_or("");
     }
 
     // Distinct values in every numeric variable, to tell what a command wrote.

@@ -31,8 +31,8 @@ const Matrix kSmallIntegers{
 
 Matrix withRowsExchanged(Matrix a, int r, int s)
 {
-    for (int c = 0; c < 5; ++c)
-        std::swap(a[5 * (r - 1) + c], a[5 * (s - 1) + c]);
+    for (int c = 1; c <= 5; ++c)
+        std::swap(a[elementIndex(r, c)], a[elementIndex(s, c)]);
     return a;
 }
 
@@ -147,7 +147,7 @@ TEST_F(DeterminantCommandTest, OverflowAtTheStoreKeepsTheDeterminantGridAndMessa
     sheet.DetM = 7.0;
     const AllTexts before = allTexts();
 
-    EXPECT_EQ(failureOf(&Worksheet::M_DETERMINANTClick), kOverflowText);
+    EXPECT_EQ(failureOf(&Worksheet::M_DETERMINANTClick), errorBoxText(kOverflowText));
     EXPECT_EQ(sheet.DetM, 7.0);
     EXPECT_EQ(allTexts(), before);
 }
@@ -169,7 +169,7 @@ TEST_F(DeterminantCommandTest, AnInvalidCellOfTheOtherGridEndsTheCommandBeforeAn
     sheet.DetN = 7.0;
     const AllTexts before = allTexts();
 
-    EXPECT_EQ(failureOf(&Worksheet::N_DETERMINANTClick), "'abc' n'est pas une valeur en virgule flottante correcte");
+    EXPECT_EQ(failureOf(&Worksheet::N_DETERMINANTClick), "'abc' n'est pas une valeur en virgule flottante correcte.");
     EXPECT_EQ(sheet.DetN, 7.0);
     EXPECT_EQ(allTexts(), before);
 }

@@ -152,7 +152,7 @@ TEST_F(TextCommandsTest, CopyingAnEmptyResultIntoMMakesTheNextReadingFailAtA11)
     sheet.M_DETERMINANTClick();
     sheet.copy_Res_MClick();
     EXPECT_EQ(gridTexts(Grid::M), GridTexts{});
-    EXPECT_EQ(failureOf(&Worksheet::SommeClick), "'' n'est pas une valeur en virgule flottante correcte");
+    EXPECT_EQ(failureOf(&Worksheet::SommeClick), "'' n'est pas une valeur en virgule flottante correcte.");
     EXPECT_EQ(message(), "Recopie de \"Résultats\" vers Mn,p effectuée.");
 }
 

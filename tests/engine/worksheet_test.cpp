@@ -22,7 +22,7 @@ TEST_F(WorksheetTest, ReadingStopsAtTheFirstInvalidCellAndKeepsWhatWasStored)
     set(Grid::N, 5, 5, "x");
     set(Grid::R, 1, 1, "shown");
 
-    EXPECT_EQ(failureOf(&Worksheet::SommeClick), "'x' n'est pas une valeur en virgule flottante correcte");
+    EXPECT_EQ(failureOf(&Worksheet::SommeClick), "'x' n'est pas une valeur en virgule flottante correcte.");
     EXPECT_EQ(sheet.MatM[0], 3.0);
     for (int k = 0; k < 24; ++k)
         EXPECT_EQ(sheet.MatN[k], 2.0) << k;
@@ -36,7 +36,7 @@ TEST_F(WorksheetTest, FirstInvalidCellInReadingOrderWins)
     set(Grid::M, 5, 5, "a55 text");
     set(Grid::N, 1, 1, "b11 text");
     EXPECT_EQ(failureOf(&Worksheet::ProduitClick),
-              "'a55 text' n'est pas une valeur en virgule flottante correcte");
+              "'a55 text' n'est pas une valeur en virgule flottante correcte.");
 }
 
 TEST_F(WorksheetTest, ValueBeyondTheDoubleRangeIsAnOverflowAtItsCell)
@@ -44,7 +44,7 @@ TEST_F(WorksheetTest, ValueBeyondTheDoubleRangeIsAnOverflowAtItsCell)
     sheet.MatM.fill(5.0);
     set(Grid::M, 1, 1, "1");
     set(Grid::M, 1, 2, "1E400");
-    EXPECT_EQ(failureOf(&Worksheet::SoustractionClick), kOverflowText);
+    EXPECT_EQ(failureOf(&Worksheet::SoustractionClick), errorBoxText(kOverflowText));
     EXPECT_EQ(sheet.MatM[0], 1.0);
     EXPECT_EQ(sheet.MatM[1], 5.0);
 }
@@ -79,7 +79,7 @@ TEST_F(WorksheetTest, SumOverflowStopsAtTheElementAndShowsNothing)
     set(Grid::M, 1, 2, "1E308");
     set(Grid::N, 1, 2, "1E308");
     set(Grid::R, 1, 1, "old");
-    EXPECT_EQ(failureOf(&Worksheet::SommeClick), kOverflowText);
+    EXPECT_EQ(failureOf(&Worksheet::SommeClick), errorBoxText(kOverflowText));
     EXPECT_EQ(sheet.MatR[0], 2.0);
     EXPECT_EQ(sheet.MatR[1], 9.0);
     EXPECT_EQ(result(1, 1), "old");
@@ -137,7 +137,7 @@ TEST_F(WorksheetTest, ProductDisplayFailsPartWayAndKeepsTheSentence)
     set(Grid::M, 5, 5, "2");
     for (int k = 1; k <= 5; ++k)
         set(Grid::R, 1, k, "old");
-    EXPECT_EQ(failureOf(&Worksheet::ProduitClick), kInvalidOperationText);
+    EXPECT_EQ(failureOf(&Worksheet::ProduitClick), errorBoxText(kInvalidOperationText));
     EXPECT_EQ(result(1, 1), "1,5");
     EXPECT_EQ(result(1, 2), "0");
     EXPECT_EQ(result(1, 3), "old");

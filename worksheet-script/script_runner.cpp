@@ -1,27 +1,16 @@
 #include "script_runner.h"
 
+#include <optional>
 #include <string>
 
 #include "decimal_separator.h"
-#include "failure.h"
 #include "float_environment.h"
 #include "hex_double.h"
 #include "number_text.h"
 #include "quoted_text.h"
+#include "run_command.h"
 
 namespace matrices::script {
-
-namespace {
-
-// A failure leaves the floating-point unit as the failing operation left it;
-// the next statement starts again from the calculator's environment.
-std::string failureText(const Failure& failure)
-{
-    establishFloatEnvironment();
-    return writeQuotedText(errorBoxText(failure.message()));
-}
-
-}  // namespace
 
 ScriptRunner::ScriptRunner(std::ostream& out) : out_(out), worksheet_(cells_)
 {
@@ -60,12 +49,10 @@ void ScriptRunner::execute(const SetStatement& statement) { cells_.setText(state
 void ScriptRunner::execute(const PressStatement& statement)
 {
     const Command& button = *statement.button;
-    try {
-        (worksheet_.*button.handler)();
+    if (const std::optional<std::string> box = runCommand(worksheet_, button))
+        out_ << "error " << button.name << ' ' << writeQuotedText(*box) << '\n';
+    else
         out_ << "ok " << button.name << '\n';
-    } catch (const Failure& failure) {
-        out_ << "error " << button.name << ' ' << failureText(failure) << '\n';
-    }
 }
 
 void ScriptRunner::execute(const ShowStatement&)
@@ -86,12 +73,11 @@ void ScriptRunner::execute(const VarsStatement&)
 
 void ScriptRunner::execute(const ParseStatement& statement)
 {
-    try {
-        const double value = storeDouble(LireNombre(statement.text));
+    double value = 0.0;
+    if (const std::optional<std::string> box = runStep([&] { value = storeDouble(LireNombre(statement.text)); }))
+        out_ << "error " << writeQuotedText(*box) << '\n';
+    else
         out_ << "double " << writeHexDouble(value) << '\n';
-    } catch (const Failure& failure) {
-        out_ << "error " << failureText(failure) << '\n';
-    }
 }
 
 void ScriptRunner::execute(const FormatStatement& statement)
@@ -101,12 +87,11 @@ void ScriptRunner::execute(const FormatStatement& statement)
 
 void ScriptRunner::execute(const RoundStatement& statement)
 {
-    try {
-        const double value = ArrondirMillieme(statement.value);
+    double value = 0.0;
+    if (const std::optional<std::string> box = runStep([&] { value = ArrondirMillieme(statement.value); }))
+        out_ << "error " << writeQuotedText(*box) << '\n';
+    else
         out_ << "double " << writeHexDouble(value) << '\n';
-    } catch (const Failure& failure) {
-        out_ << "error " << failureText(failure) << '\n';
-    }
 }
 
 void ScriptRunner::printMatrix(const char* name, const Matrix& matrix)
