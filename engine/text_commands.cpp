@@ -7,30 +7,46 @@ namespace matrices {
 // never touching the numeric variables, so nothing a cell holds makes them
 // fail. None writes a cell it also reads.
 
-void Worksheet::transposeCommand(Grid grid)
+namespace {
+
+void transpose(CellAccess& cells, Grid source)
 {
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j)
-            cells_.setText(cellIndex(Grid::R, i, j), cells_.text(cellIndex(grid, j, i)));
+            cells.setText(cellIndex(Grid::R, i, j), cells.text(cellIndex(source, j, i)));
+}
+
+void copyGrid(CellAccess& cells, Grid source, Grid destination)
+{
+    for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 5; ++j)
+            cells.setText(cellIndex(destination, i, j), cells.text(cellIndex(source, i, j)));
+}
+
+void fillWithZeros(CellAccess& cells, Grid grid)
+{
+    for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 5; ++j)
+            cells.setText(cellIndex(grid, i, j), "0");
+}
+
+}  // namespace
+
+void Worksheet::transposeCommand(Grid grid)
+{
+    transpose(cells_, grid);
     cells_.setText(kEdit1, transposeSentence(grid));
 }
 
 void Worksheet::copyCommand(Grid source, Grid destination)
 {
-    for (int i = 1; i <= 5; ++i)
-        for (int j = 1; j <= 5; ++j)
-            cells_.setText(cellIndex(destination, i, j), cells_.text(cellIndex(source, i, j)));
+    copyGrid(cells_, source, destination);
     cells_.setText(kEdit1, copySentence(source, destination));
 }
 
 // A single-grid reset writes no sentence: the message line may still
 // describe an earlier result.
-void Worksheet::resetGrid(Grid grid)
-{
-    for (int i = 1; i <= 5; ++i)
-        for (int j = 1; j <= 5; ++j)
-            cells_.setText(cellIndex(grid, i, j), "0");
-}
+void Worksheet::resetGrid(Grid grid) { fillWithZeros(cells_, grid); }
 
 void Worksheet::TransposerMClick() { transposeCommand(Grid::M); }
 void Worksheet::TransposerNClick() { transposeCommand(Grid::N); }

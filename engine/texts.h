@@ -8,25 +8,26 @@ namespace matrices {
 
 // Every sentence the engine writes on the message line and every failure text
 // it gives the error box, in UTF-8. The grid arguments name M or N (and R as
-// the source of a copy).
+// the source of a copy). Held as strings, so a command writes them without
+// building them again.
 
 // Sentences of the commands.
-extern const char* const kSumSentence;
-extern const char* const kDifferenceSentence;
-extern const char* const kProductSentence;
-extern const char* const kResetSentence;
-const char* comatrixSentence(Grid grid);
-const char* refusalSentence(Grid grid);
-const char* transposeSentence(Grid grid);
-const char* copySentence(Grid source, Grid destination);
+extern const std::string kSumSentence;
+extern const std::string kDifferenceSentence;
+extern const std::string kProductSentence;
+extern const std::string kResetSentence;
+const std::string& comatrixSentence(Grid grid);
+const std::string& refusalSentence(Grid grid);
+const std::string& transposeSentence(Grid grid);
+const std::string& copySentence(Grid source, Grid destination);
 
 // The message line after a determinant of M or N: its prefix followed
 // directly by the stored value in the general format.
 std::string determinantSentence(Grid grid, double value);
 
 // Failure texts, before the error box's full-stop rule.
-extern const char* const kOverflowText;
-extern const char* const kInvalidOperationText;
+extern const std::string kOverflowText;
+extern const std::string kInvalidOperationText;
 // The conversion failure's text, quoting the whole text as it was read.
 std::string conversionFailureText(const std::string& text);
 
