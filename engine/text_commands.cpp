@@ -16,14 +16,16 @@ void transpose(CellAccess& cells, Grid source)
             cells.setText(cellIndex(Grid::R, i, j), cells.text(cellIndex(source, j, i)));
 }
 
-void copyGrid(CellAccess& cells, Grid source, Grid destination)
+template <Grid source, Grid destination>
+void copyGrid(CellAccess& cells)
 {
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j)
             cells.setText(cellIndex(destination, i, j), cells.text(cellIndex(source, i, j)));
 }
 
-void fillWithZeros(CellAccess& cells, Grid grid)
+template <Grid grid>
+void fillWithZeros(CellAccess& cells)
 {
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j)
@@ -38,24 +40,29 @@ void Worksheet::transposeCommand(Grid grid)
     cells_.setText(kEdit1, transposeSentence(grid));
 }
 
-void Worksheet::copyCommand(Grid source, Grid destination)
+template <Grid source, Grid destination>
+void Worksheet::copyCommand()
 {
-    copyGrid(cells_, source, destination);
+    copyGrid<source, destination>(cells_);
     cells_.setText(kEdit1, copySentence(source, destination));
 }
 
 // A single-grid reset writes no sentence: the message line may still
 // describe an earlier result.
-void Worksheet::resetGrid(Grid grid) { fillWithZeros(cells_, grid); }
+template <Grid grid>
+void Worksheet::resetGrid()
+{
+    fillWithZeros<grid>(cells_);
+}
 
 void Worksheet::TransposerMClick() { transposeCommand(Grid::M); }
 void Worksheet::TransposerNClick() { transposeCommand(Grid::N); }
-void Worksheet::copy_Res_MClick() { copyCommand(Grid::R, Grid::M); }
-void Worksheet::copy_Res_NClick() { copyCommand(Grid::R, Grid::N); }
-void Worksheet::CopierMNClick() { copyCommand(Grid::M, Grid::N); }
-void Worksheet::CopierNMClick() { copyCommand(Grid::N, Grid::M); }
-void Worksheet::M_ResetClick() { resetGrid(Grid::M); }
-void Worksheet::N_ResetClick() { resetGrid(Grid::N); }
+void Worksheet::copy_Res_MClick() { copyCommand<Grid::R, Grid::M>(); }
+void Worksheet::copy_Res_NClick() { copyCommand<Grid::R, Grid::N>(); }
+void Worksheet::CopierMNClick() { copyCommand<Grid::M, Grid::N>(); }
+void Worksheet::CopierNMClick() { copyCommand<Grid::N, Grid::M>(); }
+void Worksheet::M_ResetClick() { resetGrid<Grid::M>(); }
+void Worksheet::N_ResetClick() { resetGrid<Grid::N>(); }
 
 void Worksheet::ResetClick()
 {

@@ -64,8 +64,12 @@ private:
     void comatrixCommand(Grid grid);
     void inverseCommand(Grid grid);
     void transposeCommand(Grid grid);
-    void copyCommand(Grid source, Grid destination);
-    void resetGrid(Grid grid);
+    // Templates, so that each copy and reset runs a loop of its own on fixed
+    // grids.
+    template <Grid source, Grid destination>
+    void copyCommand();
+    template <Grid grid>
+    void resetGrid();
 
     CellAccess& cells_;
 };
