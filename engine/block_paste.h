@@ -1,0 +1,17 @@
+#pragma once
+
+#include "cells.h"
+#include "pasted_block.h"
+
+namespace matrices {
+
+// What the menu of the undo history calls a block paste.
+extern const char* const kBlockPasteCaption;  // "Coller le bloc"
+
+// Writes a block into grid M or N, its first value into the cell `start`,
+// the rest to the right and downwards; cells the block does not cover, short
+// rows included, keep their texts. A block that would run past column 5 or
+// row 5 writes nothing and throws a Failure naming its size and the cell.
+void pasteBlock(CellAccess& cells, int start, const PastedBlock& block);
+
+}  // namespace matrices

@@ -1,0 +1,70 @@
+#include "worksheet_history.h"
+
+#include <utility>
+
+namespace matrices {
+
+WorksheetState captureState(const CellAccess& cells, const Worksheet& sheet)
+{
+    WorksheetState state{{}, sheet.MatM, sheet.MatN, sheet.MatR, sheet.Table4, sheet.DetM, sheet.DetN};
+    for (int field = 0; field < kFieldCount; ++field)
+        state.texts[field] = cells.text(field);
+    return state;
+}
+
+void restoreState(const WorksheetState& state, CellAccess& cells, Worksheet& sheet)
+{
+    for (int field = 0; field < kFieldCount; ++field)
+        if (cells.text(field) != state.texts[field])
+            cells.setText(field, state.texts[field]);
+    sheet.MatM = state.MatM;
+    sheet.MatN = state.MatN;
+    sheet.MatR = state.MatR;
+    sheet.Table4 = state.Table4;
+    sheet.DetM = state.DetM;
+    sheet.DetN = state.DetN;
+}
+
+void WorksheetHistory::record(std::string caption)
+{
+    undoSteps_.push_back({std::move(caption), captureState(cells_, sheet_)});
+    if (undoSteps_.size() > depth_)
+        undoSteps_.pop_front();
+    redoSteps_.clear();
+}
+
+std::optional<std::string> WorksheetHistory::undoCaption() const
+{
+    if (undoSteps_.empty())
+        return std::nullopt;
+    return undoSteps_.back().caption;
+}
+
+std::optional<std::string> WorksheetHistory::redoCaption() const
+{
+    if (redoSteps_.empty())
+        return std::nullopt;
+    return redoSteps_.back().caption;
+}
+
+void WorksheetHistory::undo()
+{
+    if (undoSteps_.empty())
+        return;
+    Step step = std::move(undoSteps_.back());
+    undoSteps_.pop_back();
+    redoSteps_.push_back({step.caption, captureState(cells_, sheet_)});
+    restoreState(step.state, cells_, sheet_);
+}
+
+void WorksheetHistory::redo()
+{
+    if (redoSteps_.empty())
+        return;
+    Step step = std::move(redoSteps_.back());
+    redoSteps_.pop_back();
+    undoSteps_.push_back({step.caption, captureState(cells_, sheet_)});
+    restoreState(step.state, cells_, sheet_);
+}
+
+}  // namespace matrices

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "cells.h"
+#include "worksheet.h"
+
+namespace matrices {
+
+// The whole state of the calculator: the 76 texts and the six numeric
+// variables.
+struct WorksheetState {
+    std::array<std::string, kFieldCount> texts;
+    Matrix MatM, MatN, MatR, Table4;
+    double DetM, DetN;
+};
+
+WorksheetState captureState(const CellAccess& cells, const Worksheet& sheet);
+// Writes back every text that differs, and all six variables bit for bit.
+void restoreState(const WorksheetState& state, CellAccess& cells, Worksheet& sheet);
+
+// The undo and redo of whole steps (a command, a block paste). Before a step
+// runs, `record` keeps the state as it is then; `undo` brings it back, and
+// keeps the state as it is at that moment for `redo`, so that redo also
+// brings back what was typed after the step. A newly recorded step forgets
+// what could be redone. The oldest steps are forgotten beyond the depth.
+class WorksheetHistory {
+public:
+    static constexpr std::size_t kDepth = 100;
+
+    WorksheetHistory(CellAccess& cells, Worksheet& sheet, std::size_t depth = kDepth)
+        : cells_(cells), sheet_(sheet), depth_(depth) {}
+
+    void record(std::string caption);
+
+    // The caption of the step that undo or redo would take back or again;
+    // nothing when there is none.
+    std::optional<std::string> undoCaption() const;
+    std::optional<std::string> redoCaption() const;
+
+    // Both do nothing when there is no step to take back or again.
+    void undo();
+    void redo();
+
+private:
+    struct Step {
+        std::string caption;
+        WorksheetState state;
+    };
+
+    CellAccess& cells_;
+    Worksheet& sheet_;
+    std::size_t depth_;
+    std::deque<Step> undoSteps_;
+    std::deque<Step> redoSteps_;
+};
+
+}  // namespace matrices
