@@ -8,6 +8,10 @@ namespace matrices {
 // What the menu of the undo history calls a block paste.
 extern const char* const kBlockPasteCaption;  // "Coller le bloc"
 
+// Whether the block, its first value in the cell `start` of grid M or N,
+// stays inside the grid.
+bool blockFits(int start, const PastedBlock& block);
+
 // Writes a block into grid M or N, its first value into the cell `start`,
 // the rest to the right and downwards; cells the block does not cover, short
 // rows included, keep their texts. A block that would run past column 5 or

@@ -34,6 +34,7 @@ void TForm1::dispatch(const std::function<void()>& handler)
 void TForm1::runButton(const ButtonControl& control)
 {
     if (const Command* command = commandOf(control)) {
+        history_.record(std::string(command->caption));
         if (const auto boxText = runCommand(worksheet_, *command))
             showErrorBox(this, applicationTitle_, *boxText);
     } else {

@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "line_edit_cells.h"
 #include "worksheet.h"
+#include "worksheet_history.h"
 
 class QAction;
 class QLineEdit;
@@ -67,6 +68,8 @@ private:
     QAction* proposde1 = nullptr;
     LineEditCells cells_;
     Worksheet worksheet_;
+    // Every command run from a button, and every block paste, is a step.
+    WorksheetHistory history_{cells_, worksheet_};
 };
 
 }  // namespace matrices

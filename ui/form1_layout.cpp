@@ -14,6 +14,9 @@
 #include "Unit1.h"
 #include "button_filters.h"
 #include "focus_selection.h"
+#include "grid_clipboard.h"
+#include "history_controls.h"
+#include "keypad_separator.h"
 #include "form1_controls.h"
 #include "hint_timing_style.h"
 #include "window_face.h"
@@ -164,6 +167,16 @@ void TForm1::createControls()
     auto* focusSelection = new FocusSelection(this);
     for (QLineEdit* edit : fields_)
         edit->installEventFilter(focusSelection);
+    // Whole grids through the clipboard in the 75 cells; the keypad's
+    // separator key in the 50 input cells.
+    auto* gridClipboard =
+        new GridClipboard(cells_, history_, [this](const std::function<void()>& step) { dispatch(step); }, this);
+    auto* keypadSeparator = new KeypadSeparator(this);
+    for (int field = 0; field < kEdit1; ++field) {
+        fields_[field]->installEventFilter(gridClipboard);
+        if (field < cellIndex(Grid::R, 1, 1))
+            fields_[field]->installEventFilter(keypadSeparator);
+    }
 
     for (const LabelControl& control : kLabels)
         addLabel(this, control);
@@ -173,6 +186,11 @@ void TForm1::createControls()
     proposde1 = PopupMenu1->addAction(QString::fromUtf8("à propos de..."));
     proposde1->setObjectName(QStringLiteral("proposde1"));
     connect(proposde1, &QAction::triggered, this, [this] { dispatch([this] { proposde1Click(); }); });
+
+    // Undo and redo of the history: keys on the buttons, items of the menu.
+    auto* historyControls = new HistoryControls(history_, PopupMenu1, proposde1, this);
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->installEventFilter(historyControls);
 }
 
 }  // namespace matrices

@@ -325,15 +325,30 @@ private slots:
     }
 
     // The editing menu of a text field is the toolkit's own, in French like
-    // the rest of the window (the shortcut keys after a tab are left out).
+    // the rest of the window (the shortcut keys after a tab are left out);
+    // that of a cell of a grid ends with the copies of the whole grid.
+    void editingMenuOfATextFieldIsInFrench_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("copiesTheGrid");
+        QTest::newRow("input cell") << "a11" << true;
+        QTest::newRow("result cell") << "R55" << true;
+        QTest::newRow("message line") << "Edit1" << false;
+    }
+
     void editingMenuOfATextFieldIsInFrench()
     {
+        QFETCH(QString, name);
+        QFETCH(bool, copiesTheGrid);
         showActive();
-        auto* cell = control<QLineEdit>("a11");
+        auto* cell = control<QLineEdit>(name);
         const SeenPopup menu = popupOpenedBy(cell);
         QCOMPARE(menu.name, QStringLiteral("qt_edit_menu"));
-        QCOMPARE(menu.items, (QStringList{"&Annuler", QString::fromUtf8("&Rétablir"), "", "Co&uper", "Cop&ier",
-                                     "Co&ller", "Supprimer", "", QString::fromUtf8("Tout sélectionner")}));
+        QStringList items{"&Annuler", QString::fromUtf8("&Rétablir"), "", "Co&uper", "Cop&ier",
+                          "Co&ller", "Supprimer", "", QString::fromUtf8("Tout sélectionner")};
+        if (copiesTheGrid)
+            items << "" << "Copier la matrice" << "Copier la matrice comme";
+        QCOMPARE(menu.items, items);
     }
 
     void windowMenuHoldsTheAboutItem()

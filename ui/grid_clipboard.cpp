@@ -1,0 +1,139 @@
+#include "grid_clipboard.h"
+
+#include <memory>
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include "block_paste.h"
+#include "decimal_separator.h"
+#include "pasted_block.h"
+
+namespace matrices {
+
+namespace {
+
+int fieldOf(const QObject* cell) { return *fieldIndex(cell->objectName().toStdString()); }
+
+Grid gridOf(const QObject* cell) { return static_cast<Grid>(fieldOf(cell) / 25); }
+
+bool isInputCell(const QObject* cell) { return gridOf(cell) != Grid::R; }
+
+bool isCopyGridKey(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_C
+           && (key->modifiers() & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// The field's own "Coller" entry: the one whose shortcut is the paste key.
+QAction* pasteEntry(const QMenu& menu)
+{
+    const QString shortcut = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu.actions())
+        if (action->text().endsWith(shortcut))
+            return action;
+    return nullptr;
+}
+
+}  // namespace
+
+GridClipboard::GridClipboard(CellAccess& cells, WorksheetHistory& history, Dispatch dispatch,
+                             QObject* parent)
+    : QObject(parent), cells_(cells), history_(history), dispatch_(std::move(dispatch))
+{
+}
+
+bool GridClipboard::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* cell = static_cast<QLineEdit*>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isCopyGridKey(key)) {
+            copyGrid(gridOf(cell), std::nullopt);
+            return true;
+        }
+        return key->matches(QKeySequence::Paste) && isInputCell(cell) && pasteAsBlock(cell, QClipboard::Clipboard);
+    }
+    case QEvent::MouseButtonRelease:
+        return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
+               && QGuiApplication::clipboard()->supportsSelection() && isInputCell(cell)
+               && pasteAsBlock(cell, QClipboard::Selection);
+    case QEvent::ContextMenu:
+        showEditingMenu(cell, static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool GridClipboard::pasteAsBlock(QLineEdit* cell, QClipboard::Mode mode)
+{
+    const std::optional<PastedBlock> block = readPastedBlock(
+        QGuiApplication::clipboard()->text(mode).toStdString(), SeparateurDecimal());
+    if (!block)
+        return false;
+    const int start = fieldOf(cell);
+    dispatch_([&] {
+        if (blockFits(start, *block))
+            history_.record(kBlockPasteCaption);
+        pasteBlock(cells_, start, *block);
+    });
+    return true;
+}
+
+void GridClipboard::paste(QLineEdit* cell, QClipboard::Mode mode)
+{
+    if (!pasteAsBlock(cell, mode))
+        cell->paste();
+}
+
+void GridClipboard::copyGrid(Grid grid, std::optional<Notation> notation)
+{
+    dispatch_([&] {
+        auto data = std::make_unique<QMimeData>();
+        if (notation) {
+            data->setText(QString::fromStdString(gridAsNotation(cells_, grid, *notation)));
+        } else {
+            data->setText(QString::fromStdString(gridAsTabText(cells_, grid)));
+            data->setHtml(QString::fromStdString(gridAsHtmlTable(cells_, grid)));
+        }
+        QGuiApplication::clipboard()->setMimeData(data.release());
+    });
+}
+
+// The field's own editing menu, shown as the field shows it, its "Coller"
+// going through the block paste in grids M and N, and the copies of the
+// whole grid below its own entries.
+void GridClipboard::showEditingMenu(QLineEdit* cell, const QPoint& position)
+{
+    QMenu* menu = cell->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (QAction* pasteAction = isInputCell(cell) ? pasteEntry(*menu) : nullptr) {
+        disconnect(pasteAction, &QAction::triggered, cell, &QLineEdit::paste);
+        connect(pasteAction, &QAction::triggered, this, [this, cell] { paste(cell, QClipboard::Clipboard); });
+    }
+    const Grid grid = gridOf(cell);
+    menu->addSeparator();
+    QAction* copy = menu->addAction(QStringLiteral("Copier la matrice\t")
+                                    + QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C).toString(QKeySequence::NativeText));
+    connect(copy, &QAction::triggered, this, [this, grid] { copyGrid(grid, std::nullopt); });
+    QMenu* copyAs = menu->addMenu(QStringLiteral("Copier la matrice comme"));
+    const std::pair<const char*, Notation> notations[] = {
+        {"Octave / MATLAB", Notation::Octave},
+        {"Python (NumPy)", Notation::NumPy},
+        {"LaTeX", Notation::LaTeX},
+    };
+    for (const auto& [caption, notation] : notations)
+        connect(copyAs->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
+                [this, grid, notation = notation] { copyGrid(grid, notation); });
+    menu->popup(position);
+}
+
+}  // namespace matrices

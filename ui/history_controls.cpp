@@ -1,0 +1,78 @@
+#include "history_controls.h"
+
+#include <optional>
+#include <string>
+
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace matrices {
+
+namespace {
+
+enum class HistoryKey { None, Undo, Redo };
+
+HistoryKey historyKey(const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() == Qt::Key_Z && modifiers == Qt::ControlModifier)
+        return HistoryKey::Undo;
+    if ((key->key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        || (key->key() == Qt::Key_Y && modifiers == Qt::ControlModifier))
+        return HistoryKey::Redo;
+    return HistoryKey::None;
+}
+
+// An item's text: the verb and the step's caption in French quotation marks;
+// an ampersand of the caption shows as itself.
+QString itemText(const char* verb, const std::string& caption)
+{
+    return QString::fromUtf8(verb) + QString::fromUtf8(" « ")
+           + QString::fromStdString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")) + QString::fromUtf8(" »");
+}
+
+}  // namespace
+
+HistoryControls::HistoryControls(WorksheetHistory& history, QMenu* menu, QAction* before,
+                                 QObject* parent)
+    : QObject(parent), history_(history), menu_(menu), before_(before), undo_(new QAction(this)),
+      redo_(new QAction(this)), separator_(new QAction(this))
+{
+    undo_->setObjectName(QStringLiteral("Annuler"));
+    redo_->setObjectName(QStringLiteral("Retablir"));
+    separator_->setSeparator(true);
+    connect(undo_, &QAction::triggered, this, [this] { history_.undo(); });
+    connect(redo_, &QAction::triggered, this, [this] { history_.redo(); });
+    connect(menu, &QMenu::aboutToShow, this, &HistoryControls::showItems);
+}
+
+bool HistoryControls::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    switch (historyKey(static_cast<QKeyEvent*>(event))) {
+    case HistoryKey::Undo: history_.undo(); return true;
+    case HistoryKey::Redo: history_.redo(); return true;
+    case HistoryKey::None: return false;
+    }
+    return false;
+}
+
+void HistoryControls::showItems()
+{
+    for (QAction* item : {undo_, redo_, separator_})
+        menu_->removeAction(item);
+    QList<QAction*> items;
+    if (const std::optional<std::string> caption = history_.undoCaption()) {
+        undo_->setText(itemText("Annuler", *caption));
+        items << undo_;
+    }
+    if (const std::optional<std::string> caption = history_.redoCaption()) {
+        redo_->setText(itemText("Rétablir", *caption));
+        items << redo_;
+    }
+    if (!items.empty())
+        menu_->insertActions(before_, items << separator_);
+}
+
+}  // namespace matrices
