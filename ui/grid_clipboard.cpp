@@ -116,7 +116,7 @@ void GridClipboard::showEditingMenu(QLineEdit* cell, const QPoint& position)
     QMenu* menu = cell->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (QAction* pasteAction = isInputCell(cell) ? pasteEntry(*menu) : nullptr) {
-        disconnect(pasteAction, &QAction::triggered, cell, &QLineEdit::paste);
+        disconnect(pasteAction, nullptr, cell, nullptr);
         connect(pasteAction, &QAction::triggered, this, [this, cell] { paste(cell, QClipboard::Clipboard); });
     }
     const Grid grid = gridOf(cell);

@@ -1,0 +1,406 @@
+// Pasting blocks into the grids and copying whole grids, through the real
+// clipboard; the keypad's decimal key.
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QtTest>
+
+#include "Unit1.h"
+#include "cells.h"
+#include "form_fixture.h"
+
+namespace {
+
+// The texts after a paste: those before, with the given cells changed.
+using Changes = QList<QPair<QString, QString>>;
+
+// A different text in every cell of the three grids, so that a paste that
+// writes one cell too many or too few shows.
+void fillDistinct(const QWidget& form)
+{
+    for (int k = 0; k < 75; ++k)
+        field(form, k)->setText(QStringLiteral("t%1").arg(k));
+}
+
+QStringList withChanges(QStringList texts, const Changes& changes)
+{
+    for (const auto& [name, text] : changes)
+        texts[*matrices::fieldIndex(name.toStdString())] = text;
+    return texts;
+}
+
+// The entry of a menu, or of one of its submenus, with the given text (its
+// shortcut after a tab left out).
+QAction* entry(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == text)
+            return action;
+        if (action->menu())
+            if (QAction* inner = entry(action->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class GridClipboardTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form_;
+
+    QLineEdit* cell(const QString& name) const
+    {
+        auto* found = form_->findChild<QLineEdit*>(name);
+        if (!found)
+            qFatal("no cell %s", qPrintable(name));
+        return found;
+    }
+
+    void focus(QLineEdit* target)
+    {
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+    }
+
+    void press(int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(form_->windowHandle(), Qt::Key(key), modifiers);
+    }
+
+    // Chooses an entry of a cell's editing menu, opened as a right-click
+    // opens it; gives the box that the entry opened, if any.
+    SeenBox chooseInEditingMenu(QLineEdit* target, const QString& text)
+    {
+        focus(target);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center(),
+                                target->mapToGlobal(target->rect().center()));
+        QApplication::sendEvent(target, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            qFatal("no editing menu");
+        QAction* action = entry(menu, text);
+        if (!action)
+            qFatal("no entry %s", qPrintable(text));
+        menu->close();
+        return closeBoxOpenedBy([action] { action->trigger(); });
+    }
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void init()
+    {
+        form_ = std::make_unique<TForm1>(kTestTitle);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        fillDistinct(*form_);
+    }
+    void cleanup() { form_.reset(); }
+
+    // Every form, pasted with Ctrl+V into the focused cell.
+    void pastedFormsFillTheGrid_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<Changes>("changes");
+        QTest::newRow("spreadsheet rows, LF")
+            << "a11" << "1,5\t-2\n3\t4E2\n" << Changes{{"a11", "1,5"}, {"a12", "-2"}, {"a21", "3"}, {"a22", "4E2"}};
+        QTest::newRow("CRLF, from b44")
+            << "b44" << "1\t2\r\n3\t4\r\n" << Changes{{"b44", "1"}, {"b45", "2"}, {"b54", "3"}, {"b55", "4"}};
+        QTest::newRow("CR, blanks trimmed") << "a23" << " 1 \t 2 \r3" << Changes{{"a23", "1"}, {"a24", "2"}, {"a33", "3"}};
+        QTest::newRow("semicolons") << "b11" << "1,5;2;3" << Changes{{"b11", "1,5"}, {"b12", "2"}, {"b13", "3"}};
+        QTest::newRow("ragged rows") << "a11" << "1\t2\t3\n4\n5\t6"
+                                     << Changes{{"a11", "1"}, {"a12", "2"}, {"a13", "3"}, {"a21", "4"},
+                                                {"a31", "5"}, {"a32", "6"}};
+        QTest::newRow("Octave") << "a11" << "[1.5 2; 3 -4e-3]"
+                                << Changes{{"a11", "1,5"}, {"a12", "2"}, {"a21", "3"}, {"a22", "-4e-3"}};
+        QTest::newRow("Octave, rows on lines") << "b21" << "[1, 2\n3, 4]"
+                                               << Changes{{"b21", "1"}, {"b22", "2"}, {"b31", "3"}, {"b32", "4"}};
+        QTest::newRow("Python list") << "a11" << "[[1, 2.25], [3, 4]]"
+                                     << Changes{{"a11", "1"}, {"a12", "2,25"}, {"a21", "3"}, {"a22", "4"}};
+        QTest::newRow("NumPy array") << "a11" << "array([[1., 2.],\n       [3., 4.]])"
+                                     << Changes{{"a11", "1,"}, {"a12", "2,"}, {"a21", "3,"}, {"a22", "4,"}};
+        QTest::newRow("np.array") << "a54" << "np.array([[1, 2]])" << Changes{{"a54", "1"}, {"a55", "2"}};
+        QTest::newRow("matrix") << "a11" << "matrix([[1], [2]])" << Changes{{"a11", "1"}, {"a21", "2"}};
+        QTest::newRow("LaTeX body") << "b11" << "1 & 2 \\\\ 3 & 4"
+                                    << Changes{{"b11", "1"}, {"b12", "2"}, {"b21", "3"}, {"b22", "4"}};
+        QTest::newRow("pmatrix") << "a11" << "\\begin{pmatrix} 0.5 & 1 \\times 10^{-3} \\end{pmatrix}"
+                                 << Changes{{"a11", "0,5"}, {"a12", "1E-3"}};
+        QTest::newRow("bmatrix") << "a11" << "\\begin{bmatrix} 1 & 2 \\end{bmatrix}"
+                                 << Changes{{"a11", "1"}, {"a12", "2"}};
+        QTest::newRow("vmatrix") << "a11" << "\\begin{vmatrix} 1 \\\\ 2 \\end{vmatrix}"
+                                 << Changes{{"a11", "1"}, {"a21", "2"}};
+        QTest::newRow("matrix environment") << "a11" << "\\begin{matrix} 1 & 2 \\end{matrix}"
+                                            << Changes{{"a11", "1"}, {"a12", "2"}};
+        QTest::newRow("array") << "a11" << "\\begin{array}{cc} 1 & 2 \\end{array}"
+                               << Changes{{"a11", "1"}, {"a12", "2"}};
+        QString grid;
+        Changes whole;
+        for (int i = 1; i <= 5; ++i)
+            for (int j = 1; j <= 5; ++j) {
+                grid += QStringLiteral("%1%2").arg(10 * i + j).arg(j < 5 ? '\t' : '\n');
+                whole << qMakePair(QStringLiteral("b%1%2").arg(i).arg(j), QString::number(10 * i + j));
+            }
+        QTest::newRow("a whole 5x5 block") << "b11" << grid << whole;
+    }
+
+    void pastedFormsFillTheGrid()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, pasted);
+        QFETCH(Changes, changes);
+        const QStringList before = fieldTexts(*form_);
+        QGuiApplication::clipboard()->setText(pasted);
+        focus(cell(start));
+        const SeenBox box = closeBoxOpenedBy([&] { press(Qt::Key_V, Qt::ControlModifier); });
+        QVERIFY(!box.shown);
+        QCOMPARE(fieldTexts(*form_), withChanges(before, changes));
+        QCOMPARE(QApplication::focusWidget(), cell(start));
+    }
+
+    // Shift+Insert and the editing menu's "Coller" paste a block as Ctrl+V does.
+    void everyPasteOfTheFieldPastesTheBlock()
+    {
+        const QStringList before = fieldTexts(*form_);
+        const Changes changes{{"a34", "1"}, {"a35", "2"}};
+        QGuiApplication::clipboard()->setText("1\t2");
+        focus(cell("a34"));
+        press(Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(fieldTexts(*form_), withChanges(before, changes));
+
+        fillDistinct(*form_);
+        QVERIFY(!chooseInEditingMenu(cell("a34"), "Co&ller").shown);
+        QCOMPARE(fieldTexts(*form_), withChanges(before, changes));
+    }
+
+    void aBlockThatDoesNotFitChangesNothing_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("message");
+        QString sixRows;
+        for (int i = 0; i < 6; ++i)
+            sixRows += "1\t2\t3\t4\t5\n";
+        QTest::newRow("six rows") << "a11" << sixRows
+                                  << QString::fromUtf8("Le bloc collé (6 lignes, 5 colonnes) ne tient pas dans la "
+                                                       "matrice à partir de a11.");
+        QTest::newRow("past column 5") << "b24" << "[1 2 3]"
+                                       << QString::fromUtf8("Le bloc collé (1 ligne, 3 colonnes) ne tient pas dans "
+                                                            "la matrice à partir de b24.");
+        QTest::newRow("past row 5") << "a51" << "[[1], [2]]"
+                                    << QString::fromUtf8("Le bloc collé (2 lignes, 1 colonne) ne tient pas dans la "
+                                                         "matrice à partir de a51.");
+    }
+
+    void aBlockThatDoesNotFitChangesNothing()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, pasted);
+        QFETCH(QString, message);
+        const QStringList before = fieldTexts(*form_);
+        QGuiApplication::clipboard()->setText(pasted);
+        focus(cell(start));
+        const SeenBox box = closeBoxOpenedBy([&] { press(Qt::Key_V, Qt::ControlModifier); });
+        QVERIFY(box.shown);
+        QCOMPARE(box.title, kTestTitle);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.text, message);
+        QCOMPARE(fieldTexts(*form_), before);
+        QTRY_COMPARE(QApplication::focusWidget(), cell(start));
+    }
+
+    // A single value, a text of no form, and any text pasted into grid R or
+    // the message line, land in the field as the field itself pastes them.
+    void otherPastesAreTheFieldsOwn_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("single value") << "a22" << "1,5";
+        QTest::newRow("single value and a line end") << "b11" << "7\n";
+        QTest::newRow("single bracketed value") << "a11" << "[5]";
+        QTest::newRow("words") << "a11" << "deux mots";
+        QTest::newRow("broken brackets") << "a11" << "[1 2; 3";
+        QTest::newRow("block into grid R") << "R11" << "1\t2\n3\t4\n";
+        QTest::newRow("block into the message line") << "Edit1" << "[1 2; 3 4]";
+    }
+
+    void otherPastesAreTheFieldsOwn()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, pasted);
+        QLineEdit* edit = cell(target);
+        focus(edit);
+        edit->setText("12");
+        edit->setCursorPosition(1);
+        QLineEdit plain;
+        plain.setText("12");
+        plain.setCursorPosition(1);
+        QGuiApplication::clipboard()->setText(pasted);
+        plain.paste();
+        QStringList expected = fieldTexts(*form_);
+        expected[*matrices::fieldIndex(target.toStdString())] = plain.text();
+
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(fieldTexts(*form_), expected);
+        if (target != "Edit1") {
+            edit->setText("12");
+            edit->setCursorPosition(1);
+            QVERIFY(!chooseInEditingMenu(edit, "Co&ller").shown);
+            QCOMPARE(fieldTexts(*form_), expected);
+        }
+    }
+
+    // Ctrl+Shift+C and "Copier la matrice" put the texts as they stand on the
+    // clipboard, as tab-separated lines and as an HTML table.
+    void copyingAGridGivesItsTexts_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("byMenu");
+        QTest::addColumn<int>("grid");
+        QTest::newRow("M, Ctrl+Shift+C") << "a34" << false << 0;
+        QTest::newRow("N, menu") << "b55" << true << 1;
+        QTest::newRow("R, Ctrl+Shift+C") << "R11" << false << 2;
+        QTest::newRow("R, menu") << "R23" << true << 2;
+    }
+
+    void copyingAGridGivesItsTexts()
+    {
+        QFETCH(QString, from);
+        QFETCH(bool, byMenu);
+        QFETCH(int, grid);
+        field(*form_, 25 * grid)->setText(QString::fromUtf8("  <é&> "));
+        field(*form_, 25 * grid + 1)->clear();
+        const QStringList before = fieldTexts(*form_);
+        if (byMenu) {
+            QVERIFY(!chooseInEditingMenu(cell(from), "Copier la matrice").shown);
+        } else {
+            focus(cell(from));
+            press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        QString text;
+        QString html;
+        for (int i = 0; i < 5; ++i) {
+            html += "<tr>";
+            for (int j = 0; j < 5; ++j) {
+                const QString cellText = before[25 * grid + 5 * i + j];
+                text += cellText + (j < 4 ? "\t" : "\n");
+                html += "<td>" + cellText.toHtmlEscaped() + "</td>";
+            }
+            html += "</tr>\n";
+        }
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(data->text(), text);
+        QVERIFY(data->hasHtml());
+        QVERIFY2(data->html().contains("<table>\n" + html + "</table>"), qPrintable(data->html()));
+        QVERIFY(data->html().contains(QString::fromUtf8("<td>  &lt;é&amp;&gt; </td><td></td>")));
+        QCOMPARE(fieldTexts(*form_), before);
+    }
+
+    void copyingAsNotations_data()
+    {
+        QTest::addColumn<QString>("entryText");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Octave") << "Octave / MATLAB"
+                                << "[1.5, -2, 0, 0, 0; 0, 1E-10, 0, 0, 0; 0, 0, 1, 0, 0; 0, 0, 0, 1, 0; "
+                                   "0, 0, 0, 0, 0.5]";
+        QTest::newRow("NumPy") << "Python (NumPy)"
+                               << "np.array([[1.5, -2, 0, 0, 0],\n"
+                                  "          [0, 1E-10, 0, 0, 0],\n"
+                                  "          [0, 0, 1, 0, 0],\n"
+                                  "          [0, 0, 0, 1, 0],\n"
+                                  "          [0, 0, 0, 0, 0.5]], dtype=float)";
+        QTest::newRow("LaTeX") << "LaTeX"
+                               << "\\begin{pmatrix}\n"
+                                  "1.5 & -2 & 0 & 0 & 0 \\\\\n"
+                                  "0 & 1 \\times 10^{-10} & 0 & 0 & 0 \\\\\n"
+                                  "0 & 0 & 1 & 0 & 0 \\\\\n"
+                                  "0 & 0 & 0 & 1 & 0 \\\\\n"
+                                  "0 & 0 & 0 & 0 & 0.5\n"
+                                  "\\end{pmatrix}";
+    }
+
+    void copyingAsNotations()
+    {
+        QFETCH(QString, entryText);
+        QFETCH(QString, expected);
+        const QStringList texts{"1,5", "-2", "0", "0", "0", "0", "1E-10", "0", "0", "0", "0", "0", "1",
+                                "0", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0", " ,5"};
+        for (int k = 0; k < 25; ++k)
+            field(*form_, 25 + k)->setText(texts[k]);
+        QVERIFY(!chooseInEditingMenu(cell("b32"), entryText).shown);
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
+    }
+
+    // A cell that is no number stops a copy as numbers with the box a command
+    // shows, and the clipboard keeps what it held.
+    void copyingAsNumbersFailsOnACellThatIsNone()
+    {
+        for (int k = 50; k < 75; ++k)
+            field(*form_, k)->setText("1");
+        cell("R32")->setText("1.5");
+        cell("R41")->clear();
+        QGuiApplication::clipboard()->setText("avant");
+        for (const char* entryText : {"Octave / MATLAB", "Python (NumPy)", "LaTeX"}) {
+            const SeenBox box = chooseInEditingMenu(cell("R11"), entryText);
+            QVERIFY(box.shown);
+            QCOMPARE(box.title, kTestTitle);
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QCOMPARE(box.text, QStringLiteral("'1.5' n'est pas une valeur en virgule flottante correcte."));
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("avant"));
+        }
+    }
+
+    // Copied from one grid and pasted into another, every format gives the
+    // same texts.
+    void copyThenPasteGivesIdenticalTexts_data()
+    {
+        QTest::addColumn<QString>("entryText");
+        QTest::newRow("texts") << "Copier la matrice";
+        QTest::newRow("Octave") << "Octave / MATLAB";
+        QTest::newRow("NumPy") << "Python (NumPy)";
+        QTest::newRow("LaTeX") << "LaTeX";
+    }
+
+    void copyThenPasteGivesIdenticalTexts()
+    {
+        QFETCH(QString, entryText);
+        const QStringList results{"0,333333333333333", "-2,5", "1E15", "1,5E-10", "0",
+                                  "12345678,9", "-0,0005", "2,5E300", "9,998E-206", "4,94065645841247E-324",
+                                  "100", "-1234,5", "0,001", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+                                  "10", "11", "-12"};
+        for (int k = 0; k < 25; ++k)
+            field(*form_, 50 + k)->setText(results[k]);
+        QVERIFY(!chooseInEditingMenu(cell("R34"), entryText).shown);
+        focus(cell("a11"));
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(fieldTexts(*form_).mid(0, 25), results);
+    }
+
+    // The keypad's decimal key types the separator, whatever character it
+    // gives; the full stop of the main keyboard stays a full stop.
+    void keypadDecimalKeyTypesTheSeparator()
+    {
+        QLineEdit* a11 = cell("a11");
+        focus(a11);
+        a11->clear();
+        press(Qt::Key_1);
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Period, Qt::KeypadModifier, '.');
+        press(Qt::Key_5);
+        QCOMPARE(a11->text(), QStringLiteral("1,5"));
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Comma, Qt::KeypadModifier, ',');
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Period, Qt::NoModifier, '.');
+        QCOMPARE(a11->text(), QStringLiteral("1,5,."));
+    }
+};
+
+QTEST_MAIN(GridClipboardTest)
+#include "grid_clipboard_test.moc"
