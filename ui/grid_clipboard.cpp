@@ -51,7 +51,10 @@ GridClipboard::GridClipboard(CellAccess& cells, WorksheetHistory& history, Dispa
 
 bool GridClipboard::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* cell = static_cast<QLineEdit*>(watched);
+    // A field being destroyed is no QLineEdit any more.
+    auto* cell = qobject_cast<QLineEdit*>(watched);
+    if (!cell)
+        return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -9,12 +9,13 @@ namespace matrices {
 
 bool KeypadSeparator::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
+    auto* cell = qobject_cast<QLineEdit*>(watched);
+    if (!cell || event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (!(key->modifiers() & Qt::KeypadModifier) || (key->key() != Qt::Key_Period && key->key() != Qt::Key_Comma))
         return false;
-    static_cast<QLineEdit*>(watched)->insert(QString::fromStdString(SeparateurDecimal()));
+    cell->insert(QString::fromStdString(SeparateurDecimal()));
     return true;
 }
 
