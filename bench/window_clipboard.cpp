@@ -12,6 +12,8 @@
 #include "Unit1.h"
 #include "decimal_separator.h"
 
+using matrices::TForm1;
+
 namespace {
 
 TForm1* form = nullptr;

@@ -16,6 +16,8 @@
 #include "cells.h"
 #include "form_fixture.h"
 
+using matrices::TForm1;
+
 namespace {
 
 // The texts after a paste: those before, with the given cells changed.

@@ -17,6 +17,8 @@
 #include "cells.h"
 #include "form_fixture.h"
 
+using matrices::TForm1;
+
 class HistoryTest : public QObject {
     Q_OBJECT
 

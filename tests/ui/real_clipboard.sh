@@ -10,14 +10,13 @@ set -euo pipefail
 source "$(dirname "$0")/../../packaging/tests/harness.sh"
 
 program=$(realpath "$1")
-caption='Calculs matriciels sur des MATRICES 5x5 - V1.0 - TAVEK'
 
 start_virtual_screen 1280x800 "$work" || fail "no virtual screen within 10 s"
 mkdir -m 700 "$work/runtime"
 env QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_NUMERIC=fr_FR.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
     DBUS_SESSION_BUS_ADDRESS=disabled: "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$caption\$" 2>>"$work/xdotool.log" |
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>>"$work/xdotool.log" |
     head -n1) || true
 [ -n "$window" ] || fail "no window within 20 s"
 timeout 10 xdotool windowfocus --sync "$window" 2>>"$work/xdotool.log" || fail "the window took no focus"
