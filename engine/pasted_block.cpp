@@ -62,21 +62,31 @@ std::vector<std::string_view> splitLines(std::string_view text)
     return lines;
 }
 
+// Each line a row, split at the separator; values keep their blanks only
+// when told to.
+PastedBlock splitRows(std::string_view text, char separator, bool trim)
+{
+    PastedBlock block;
+    for (std::string_view line : splitLines(text)) {
+        Row row;
+        std::size_t start = 0;
+        for (std::size_t end; (end = line.find(separator, start)) != std::string_view::npos; start = end + 1) {
+            const std::string_view value = line.substr(start, end - start);
+            row.emplace_back(trim ? trimBlanks(value) : value);
+        }
+        const std::string_view value = line.substr(start);
+        row.emplace_back(trim ? trimBlanks(value) : value);
+        block.rows.push_back(std::move(row));
+    }
+    return block;
+}
+
 PastedBlock readLines(std::string_view text)
 {
     const char separator = text.find('\t') != std::string_view::npos   ? '\t'
                            : text.find(';') != std::string_view::npos ? ';'
                                                                       : '\n';
-    PastedBlock block;
-    for (std::string_view line : splitLines(text)) {
-        Row row;
-        std::size_t start = 0;
-        for (std::size_t end; (end = line.find(separator, start)) != std::string_view::npos; start = end + 1)
-            row.emplace_back(trimBlanks(line.substr(start, end - start)));
-        row.emplace_back(trimBlanks(line.substr(start)));
-        block.rows.push_back(std::move(row));
-    }
-    return block;
+    return splitRows(text, separator, true);
 }
 
 // ---- The bracket, list and LaTeX forms ----
@@ -479,6 +489,8 @@ int valueCount(const PastedBlock& block)
 }
 
 }  // namespace
+
+PastedBlock readGridCopy(std::string_view text) { return splitRows(text, '\t', false); }
 
 std::optional<PastedBlock> readPastedBlock(std::string_view text, const std::string& separator)
 {

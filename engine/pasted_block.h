@@ -35,4 +35,8 @@ struct PastedBlock {
 // changes. Gives nothing for a single value or a text in none of the forms.
 std::optional<PastedBlock> readPastedBlock(std::string_view text, const std::string& separator);
 
+// A grid's copy as gridAsTabText writes it, each text kept whole, its
+// blanks included.
+PastedBlock readGridCopy(std::string_view text);
+
 }  // namespace matrices

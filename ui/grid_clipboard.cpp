@@ -25,6 +25,10 @@ Grid gridOf(const QObject* cell) { return static_cast<Grid>(fieldOf(cell) / 25);
 
 bool isInputCell(const QObject* cell) { return gridOf(cell) != Grid::R; }
 
+// A whole grid as the window copies it, besides its text and HTML table:
+// pasted back, its texts come back whole, blanks around them included.
+const QString kGridCopyFormat = QStringLiteral("application/x-matrices5x5-grid");
+
 bool isCopyGridKey(const QKeyEvent* key)
 {
     return key->key() == Qt::Key_C
@@ -78,8 +82,12 @@ bool GridClipboard::eventFilter(QObject* watched, QEvent* event)
 
 bool GridClipboard::pasteAsBlock(QLineEdit* cell, QClipboard::Mode mode)
 {
-    const std::optional<PastedBlock> block = readPastedBlock(
-        QGuiApplication::clipboard()->text(mode).toStdString(), SeparateurDecimal());
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+    if (!data)
+        return false;
+    const std::optional<PastedBlock> block =
+        data->hasFormat(kGridCopyFormat) ? readGridCopy(data->data(kGridCopyFormat).toStdString())
+                                         : readPastedBlock(data->text().toStdString(), SeparateurDecimal());
     if (!block)
         return false;
     const int start = fieldOf(cell);
@@ -104,8 +112,10 @@ void GridClipboard::copyGrid(Grid grid, std::optional<Notation> notation)
         if (notation) {
             data->setText(QString::fromStdString(gridAsNotation(cells_, grid, *notation)));
         } else {
-            data->setText(QString::fromStdString(gridAsTabText(cells_, grid)));
+            const std::string texts = gridAsTabText(cells_, grid);
+            data->setText(QString::fromStdString(texts));
             data->setHtml(QString::fromStdString(gridAsHtmlTable(cells_, grid)));
+            data->setData(kGridCopyFormat, QByteArray::fromStdString(texts));
         }
         QGuiApplication::clipboard()->setMimeData(data.release());
     });

@@ -20,7 +20,8 @@ namespace matrices {
 // fills the grid from that cell as one step of the history; any other text,
 // and every paste into grid R, pastes as the field itself does. Ctrl+Shift+C
 // in a cell copies its whole grid, and the cell's editing menu gains
-// "Copier la matrice" and "Copier la matrice comme".
+// "Copier la matrice" and "Copier la matrice comme". A grid copied so and
+// pasted back gives its texts exactly, blanks around them included.
 class GridClipboard : public QObject {
 public:
     // Runs a step as the window runs a handler: a failure leaving it is shown

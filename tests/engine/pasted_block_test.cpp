@@ -114,6 +114,11 @@ TEST(PastedBlockTest, TheMarkBecomesTheSeparatorWhateverItIs)
     EXPECT_EQ(readPastedBlock("1.5\t2,5", ",")->rows, (Rows{{"1.5", "2,5"}}));
 }
 
+TEST(PastedBlockTest, AGridCopyKeepsEveryTextWhole)
+{
+    EXPECT_EQ(readGridCopy("  7 \t\tabc\n1,5\t x\n").rows, (Rows{{"  7 ", "", "abc"}, {"1,5", " x"}}));
+}
+
 TEST(PastedBlockTest, ColumnCountIsTheLongestRow)
 {
     PastedBlock block{{{"1"}, {"1", "2", "3"}, {}}};

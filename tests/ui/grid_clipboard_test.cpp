@@ -387,6 +387,26 @@ private slots:
         QCOMPARE(fieldTexts(*form_).mid(0, 25), results);
     }
 
+    // A grid copied by the window comes back whole, blanks and all; the same
+    // text from elsewhere is read as a spreadsheet's, blanks removed.
+    void aCopiedGridPastesBackWithItsBlanks()
+    {
+        for (int k = 0; k < 25; ++k)
+            field(*form_, k)->setText(k % 2 ? QStringLiteral(" %1 ").arg(k) : QString());
+        const QStringList texts = fieldTexts(*form_).mid(0, 25);
+        focus(cell("a13"));
+        press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        focus(cell("b11"));
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(fieldTexts(*form_).mid(25, 25), texts);
+
+        QGuiApplication::clipboard()->setText(copied);
+        focus(cell("b11"));
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(cell("b12")->text(), QStringLiteral("1"));
+    }
+
     // The keypad's decimal key types the separator, whatever character it
     // gives; the full stop of the main keyboard stays a full stop.
     void keypadDecimalKeyTypesTheSeparator()
