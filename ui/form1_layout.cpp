@@ -14,11 +14,11 @@
 #include "Unit1.h"
 #include "button_filters.h"
 #include "focus_selection.h"
+#include "form1_controls.h"
 #include "grid_clipboard.h"
+#include "hint_timing_style.h"
 #include "history_controls.h"
 #include "keypad_separator.h"
-#include "form1_controls.h"
-#include "hint_timing_style.h"
 #include "window_face.h"
 
 #include "matrices_icon.xpm"

@@ -27,7 +27,7 @@ bool isInputCell(const QObject* cell) { return gridOf(cell) != Grid::R; }
 
 // A whole grid as the window copies it, besides its text and HTML table:
 // pasted back, its texts come back whole, blanks around them included.
-const QString kGridCopyFormat = QStringLiteral("application/x-matrices5x5-grid");
+constexpr char kGridCopyFormat[] = "application/x-matrices5x5-grid";
 
 bool isCopyGridKey(const QKeyEvent* key)
 {
@@ -85,9 +85,10 @@ bool GridClipboard::pasteAsBlock(QLineEdit* cell, QClipboard::Mode mode)
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
     if (!data)
         return false;
+    const QLatin1String gridCopy(kGridCopyFormat);
     const std::optional<PastedBlock> block =
-        data->hasFormat(kGridCopyFormat) ? readGridCopy(data->data(kGridCopyFormat).toStdString())
-                                         : readPastedBlock(data->text().toStdString(), SeparateurDecimal());
+        data->hasFormat(gridCopy) ? readGridCopy(data->data(gridCopy).toStdString())
+                                  : readPastedBlock(data->text().toStdString(), SeparateurDecimal());
     if (!block)
         return false;
     const int start = fieldOf(cell);
@@ -115,7 +116,7 @@ void GridClipboard::copyGrid(Grid grid, std::optional<Notation> notation)
             const std::string texts = gridAsTabText(cells_, grid);
             data->setText(QString::fromStdString(texts));
             data->setHtml(QString::fromStdString(gridAsHtmlTable(cells_, grid)));
-            data->setData(kGridCopyFormat, QByteArray::fromStdString(texts));
+            data->setData(QLatin1String(kGridCopyFormat), QByteArray::fromStdString(texts));
         }
         QGuiApplication::clipboard()->setMimeData(data.release());
     });
