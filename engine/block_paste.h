@@ -5,9 +5,6 @@
 
 namespace matrices {
 
-// What the menu of the undo history calls a block paste.
-extern const char* const kBlockPasteCaption;  // "Coller le bloc"
-
 // Whether the block, its first value in the cell `start` of grid M or N,
 // stays inside the grid.
 bool blockFits(int start, const PastedBlock& block);

@@ -47,12 +47,29 @@ std::string determinantSentence(Grid grid, double value)
     return (grid == Grid::M ? kDeterminantPrefixM : kDeterminantPrefixN) + EcrireNombre(value);
 }
 
+const std::string kBlockPasteCaption = "Coller le bloc";
+
 const std::string kOverflowText = "Débordement en virgule flottante";
 const std::string kInvalidOperationText = "Opération en virgule flottante incorrecte";
 
 std::string conversionFailureText(const std::string& text)
 {
     return "'" + text + "' n'est pas une valeur en virgule flottante correcte";
+}
+
+namespace {
+
+std::string counted(int count, const char* singular, const char* plural)
+{
+    return std::to_string(count) + " " + (count == 1 ? singular : plural);
+}
+
+}  // namespace
+
+std::string blockTooBigText(int rows, int columns, int start)
+{
+    return "Le bloc collé (" + counted(rows, "ligne", "lignes") + ", " + counted(columns, "colonne", "colonnes")
+           + ") ne tient pas dans la matrice à partir de " + fieldName(start) + ".";
 }
 
 }  // namespace matrices

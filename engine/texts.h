@@ -25,10 +25,16 @@ const std::string& copySentence(Grid source, Grid destination);
 // directly by the stored value in the general format.
 std::string determinantSentence(Grid grid, double value);
 
+// What the window's history calls a block paste.
+extern const std::string kBlockPasteCaption;
+
 // Failure texts, before the error box's full-stop rule.
 extern const std::string kOverflowText;
 extern const std::string kInvalidOperationText;
 // The conversion failure's text, quoting the whole text as it was read.
 std::string conversionFailureText(const std::string& text);
+// The failure of a pasted block that runs past the grid, naming its size and
+// the cell it was pasted into.
+std::string blockTooBigText(int rows, int columns, int start);
 
 }  // namespace matrices

@@ -14,6 +14,7 @@
 #include "block_paste.h"
 #include "decimal_separator.h"
 #include "pasted_block.h"
+#include "texts.h"
 
 namespace matrices {
 
