@@ -1,3 +1,5 @@
+#include <string>
+
 #include "texts.h"
 #include "worksheet.h"
 
@@ -24,12 +26,13 @@ void copyGrid(CellAccess& cells)
             cells.setText(cellIndex(destination, i, j), cells.text(cellIndex(source, i, j)));
 }
 
+// The 25 cells of the grid in row-major order.
 template <Grid grid>
 void fillWithZeros(CellAccess& cells)
 {
-    for (int i = 1; i <= 5; ++i)
-        for (int j = 1; j <= 5; ++j)
-            cells.setText(cellIndex(grid, i, j), "0");
+    const std::string zero = "0";
+    for (int k = 0; k < 25; ++k)
+        cells.setText(cellIndex(grid, 1, 1) + k, zero);
 }
 
 }  // namespace
