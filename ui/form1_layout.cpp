@@ -8,10 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "Unit1.h"
+#include "application_icon.h"
 #include "button_filters.h"
 #include "focus_selection.h"
 #include "form1_controls.h"
@@ -20,8 +21,6 @@
 #include "history_controls.h"
 #include "keypad_separator.h"
 #include "window_face.h"
-
-#include "matrices_icon.xpm"
 
 namespace matrices {
 
@@ -112,12 +111,7 @@ void TForm1::createControls()
     setWindowTitle(QString::fromUtf8("Calculs matriciels sur des MATRICES 5x5 - V1.0 - TAVEK"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    // The 32 x 32 picture, and the same picture with every pixel doubled for
-    // screens of twice the density, so the icon stays sharp there.
-    const QPixmap picture(matrices_icon_xpm);
-    QIcon icon(picture);
-    icon.addPixmap(picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    setWindowIcon(icon);
+    setWindowIcon(applicationIcon());
     move(187, 9);
     resize(970, 718);
     setFont(faceFont(kPlainFace));
@@ -191,6 +185,11 @@ void TForm1::createControls()
     auto* historyControls = new HistoryControls(history_, PopupMenu1, proposde1, this);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->installEventFilter(historyControls);
+
+    // Ctrl+Q ends the program as Fin does, whichever control has the focus.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setObjectName(QStringLiteral("quitShortcut"));
+    connect(quit, &QShortcut::activated, this, [this] { dispatch([this] { FinClick(); }); });
 }
 
 }  // namespace matrices

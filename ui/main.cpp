@@ -3,18 +3,25 @@
 
 #include "Unit1.h"
 #include "application_title.h"
+#include "command_line.h"
 #include "decimal_separator.h"
 #include "float_environment.h"
 #include "hint_timing_style.h"
 #include "toolkit_french.h"
 
-// The platform's application object comes first, as everything below needs
-// it; then the floating-point environment and the decimal separator, the
+// The command line is answered first, without the toolkit; then the
+// platform's application object, as everything below needs it, named as the
+// desktop entry knows it (the X11 window class and the desktop file name);
+// then the floating-point environment and the decimal separator, the
 // application title, the toolkit's style and French texts, and the window,
 // reset before it is first shown.
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = matrices::answerCommandLine(argc, argv))
+        return *status;
     QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("matrices"));
+    QApplication::setDesktopFileName(QStringLiteral(MATRICES_APP_ID));
 
     matrices::establishFloatEnvironment();
     matrices::setSeparateurDecimal(

@@ -11,6 +11,7 @@ const char* const kAboutText =
     "Produit, somme, soustraction, déterminant, inverse, transposée et adjointe "
     "de matrices carrées de réels.\n"
     "\n"
+    "Logiciel libre sous licence GNU GPL version 3 ou ultérieure.\n"
     "http://www.example.org/matrices5x5";
 
 namespace {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -95,21 +96,24 @@ private slots:
         QVERIFY(form_->toolTip().isEmpty());
     }
 
-    // A 32 x 32 picture of at most 16 colours, also offered with every pixel
-    // doubled for screens of twice the density.
+    // The icon at every size of the desktop's icon theme; its 32 x 32 picture
+    // has at most 16 colours.
     void iconIsA32By32PictureOfAtMost16Colours()
     {
         const QIcon icon = form_->windowIcon();
-        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
+        QList<QSize> sizes;
+        for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
+            sizes << QSize(side, side);
+        QList<QSize> available = icon.availableSizes();
+        std::sort(available.begin(), available.end(),
+                  [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
+        QCOMPARE(available, sizes);
         const QImage image = icon.pixmap(32, 32).toImage();
-        const QImage doubled = icon.pixmap(64, 64).toImage();
+        QCOMPARE(image.size(), QSize(32, 32));
         std::set<QRgb> colours;
-        for (int y = 0; y < 32; ++y) {
-            for (int x = 0; x < 32; ++x) {
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
                 colours.insert(image.pixel(x, y));
-                QCOMPARE(doubled.pixel(2 * x + 1, 2 * y + 1), image.pixel(x, y));
-            }
-        }
         QVERIFY(colours.size() > 2);
         QVERIFY(colours.size() <= 16);
     }

@@ -209,6 +209,7 @@ private slots:
         QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
         QVERIFY(box.text.startsWith("Calculs matriciels sur des MATRICES 5x5"));
         QVERIFY(box.text.contains("V1.0"));
+        QVERIFY(box.text.contains("\nLogiciel libre sous licence GNU GPL version 3 ou ultérieure.\n"));
         QVERIFY(box.text.endsWith("http://www.example.org/matrices5x5"));
         QCOMPARE(fieldTexts(*form_), before);
     }
