@@ -1,27 +1,26 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a built tree and unpacks it into an empty
-# root; checks its control fields, that this machine can satisfy what it
-# depends on, and what it installs; then starts the unpacked program on a
-# virtual screen of its own, clicks "Fin" and expects the program to end with
-# status 0 within a few seconds. Every wait is bounded, and the program and
-# the screen are ended whatever happens.
-#   debian_package.sh BUILD_DIR APP_ID
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Unpacks the built Debian package into an empty root; checks its control
+# fields, that this machine can satisfy what it depends on, and what it
+# installs; then starts the unpacked program on a virtual screen of its own,
+# checks that its window's X11 class is the one its desktop entry names,
+# clicks "Fin" and expects the program to end with status 0 within a few
+# seconds. Every wait is bounded, and the program and the screen are ended
+# whatever happens.
+#   debian_package.sh PACKAGE_DIR APP_ID
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 
-build_dir=$(realpath "$1")
+package_dir=$(realpath "$1")
 app_id=$2
 # The centre of "Fin" in the window's client area: the group box at 800,8,
 # the button at 8,656 inside it, 129 x 33.
 fin_x=$((800 + 8 + 129 / 2))
 fin_y=$((8 + 656 + 33 / 2))
 
-# The package.
-timeout 180 cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
-    fail "cpack did not build the package"
-packages=("$work"/out/*.deb)
-[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "not exactly one package: ${packages[*]}"
-deb=${packages[0]}
+deb=$package_dir/matrices5x5_1.0_amd64.deb
+[ -f "$deb" ] || fail "no package at $deb"
 echo "package: $(basename "$deb")"
 
 field() { dpkg-deb --field "$deb" "$1"; }
@@ -40,12 +39,18 @@ timeout 60 apt-get install --simulate --no-install-recommends "$deb" >"$work/apt
 root=$work/root
 dpkg-deb --extract "$deb" "$root"
 for path in usr/bin/matrices usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
-    usr/share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/$app_id.png; do
+    usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$app_id.png \
+    usr/share/icons/hicolor/scalable/apps/$app_id.svg usr/share/man/man1/matrices.1.gz \
+    usr/share/doc/matrices5x5/copyright usr/share/doc/matrices5x5/changelog.gz; do
     [ -f "$root/$path" ] || fail "the package does not install /$path"
 done
 [ -x "$root/usr/bin/matrices" ] || fail "/usr/bin/matrices is not executable"
 timeout 60 appstreamcli validate-tree --no-net "$root" >"$work/appstream.log" 2>&1 ||
     fail "the installed tree does not validate"
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop" >"$work/desktop-entry.log" 2>&1 ||
+    fail "the installed desktop entry does not validate"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$app_id.desktop")
+[ -n "$wm_class" ] || fail "the desktop entry names no StartupWMClass"
 
 # The installed program on a screen of its own.
 start_virtual_screen 1280x800 "$work" || fail "no virtual screen within 10 s"
@@ -59,6 +64,11 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>>
     true
 [ -n "$window" ] || fail "no window of the program within 20 s"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended before Fin was clicked"
+# WM_CLASS holds the instance name, then the class, which the desktop pairs
+# with StartupWMClass.
+class=$(timeout 10 xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+[ "$class" = "$wm_class" ] || fail "the window's class is \"$class\", the desktop entry's StartupWMClass \"$wm_class\""
+echo "the window's X11 class is the desktop entry's StartupWMClass: $class"
 # Let the window draw and take input before the click.
 sleep 0.5
 timeout 10 xdotool mousemove --window "$window" "$fin_x" "$fin_y" click 1 2>>"$work/xdotool.log" ||
