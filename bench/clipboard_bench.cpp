@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole 5x5 block pasted (read from the clipboard's text and written into
 // grid M) and a whole grid copied, in each form, on a plain store of texts.
 #include <string>

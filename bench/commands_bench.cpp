@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command of the table, whole, on a plain store of texts filled with
 // non-trivial numbers: reading the 50 cells, the arithmetic, the display and
 // the sentence.

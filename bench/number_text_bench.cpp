@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number text conversions on the values a grid typically holds.
 #include <string>
 

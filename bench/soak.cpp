@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // soak [--commands N] [--seed S]
 //
 // Runs N random commands (1,000,000 by default) of the command table on one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own paths, on Qt's offscreen platform: Ctrl+V of a whole 5x5
 // spreadsheet block into a11 (the clipboard's text read, the block read,
 // the step recorded, 25 fields written), and Ctrl+Shift+C of grid R (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finite doubles, from the first 8 input bytes, written by EcrireNombre and
 // read back by LireNombre; a 9th byte picks the decimal separator.
 //

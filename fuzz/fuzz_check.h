@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzzers share: the decimal separators they try, and the way a
 // broken property ends the run so that libFuzzer keeps the input.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasted texts of arbitrary bytes read as blocks and pasted into grid M or N.
 // The first byte picks the decimal separator, the second the start cell.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cell texts of arbitrary bytes read as LireMatrices reads them: LireNombre,
 // then the store into a double. The first byte picks the decimal separator.
 //

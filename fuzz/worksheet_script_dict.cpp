@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // worksheet_script_dict BASE OUTPUT: writes the dictionary of the script
 // fuzzer, the words of BASE followed by the name of every command of the
 // table, so that a new button is pressed by the fuzzer without a word written

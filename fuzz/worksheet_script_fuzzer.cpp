@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole worksheet scripts run by the driver's interpreter: cell edits with
 // any bytes, presses of any button in any order, separators, readings,
 // writings and roundings.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that show the window on a virtual X screen of their own.
 #
 #   start_virtual_screen WIDTHxHEIGHT WORK_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed layout of the window, created from its control tables: frame,
 // text fields, group boxes, buttons, labels, hints and the context menu.
 // Nothing here changes while the program runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hint_timing_style.h"
 
 namespace matrices {

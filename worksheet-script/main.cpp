@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // worksheet-script [SCRIPT]: runs a script of cell edits and button presses
 // against the engine and prints what the worksheet holds. Reads standard
 // input when no SCRIPT is named. Exit status 0 when every line was

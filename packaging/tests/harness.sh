@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the package tests: a work folder, and the program and virtual
 # screen a test starts (program_pid, virtual_screen_pid), all ended on exit
 # whatever happens; fail prints its reason and every log in the work folder.

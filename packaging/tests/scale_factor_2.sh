@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program on a virtual screen at scale factors 1 and 2, keeps a
 # picture of the window at each, and checks that at 2 the window is twice as
 # large and, reduced by half, shows the same picture as at 1: every control

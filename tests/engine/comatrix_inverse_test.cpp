@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comatrix and inverse commands, their refusal of a zero determinant and
 // what each failing stage of an inversion leaves in the window.
 #include <cmath>

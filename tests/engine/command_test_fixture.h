@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A worksheet on a plain store of texts, as a command test needs it: French
 // separator, input grids of "0", an empty grid R and a known message line.
 #pragma once

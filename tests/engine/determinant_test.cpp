@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Laplace expansion and the two determinant commands.
 #include <cmath>
 

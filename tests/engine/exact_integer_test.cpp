@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact integers, checked against the compiler's 128-bit integers.
 #include <cstdint>
 

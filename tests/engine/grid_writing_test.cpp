@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a grid for the clipboard: its texts as they stand (tab text, HTML
 // table), or read as numbers in another program's notation.
 #include "command_test_fixture.h"

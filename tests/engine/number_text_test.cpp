@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading cell texts as numbers, storing them, writing doubles as texts and
 // rounding to thousandths.
 #include <cfloat>

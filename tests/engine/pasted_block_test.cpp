@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a pasted text as a block of cell texts, in every form it may come
 // in, and writing a block into a grid.
 #include <optional>

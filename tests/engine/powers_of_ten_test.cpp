@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored powers of ten and the scaling through them.
 #include <cmath>
 #include <cstdint>

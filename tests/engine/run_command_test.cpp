@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command table and the one path by which every caller runs a command.
 #include <cfenv>
 #include <set>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transposes, copies and resets: texts moved unchanged, whatever they
 // hold, and the numeric variables left alone.
 #include "command_test_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo of whole steps: every text and every numeric variable comes
 // back bit for bit, also after a command that failed part-way.
 #include "command_test_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared procedures and the sum, difference and product commands, run on a
 // plain store of texts.
 #include <cmath>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_invocation.sh DRIVER CASE.ws: the driver reads standard input when no
 # script is named, and ends with status 2, nothing on standard output and one
 # line on standard error when the script cannot be opened.

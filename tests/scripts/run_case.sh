@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # run_case.sh DRIVER NAME.ws: runs the driver on the script and compares its
 # standard output byte for byte with NAME.out beside it. The exit status must
 # be 1 when NAME.out holds a line "bad N", else 0.

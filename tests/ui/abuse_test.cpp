@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under a few thousand random actions, from a fixed seed: clicks
 // on every button of the window's control table, keys (navigation, editing, function keys, printable
 // characters, with any modifiers) and typed or pasted texts in random fields,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting blocks into the grids and copying whole grids, through the real
 // clipboard; the keypad's decimal key.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo of the worksheet from the window: the keys on a button, the
 // items of the window's menu, a block paste as one step, and the text
 // fields' own undo of typing.

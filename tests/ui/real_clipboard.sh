@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual screen, with the X clipboard filled and read by
 # xclip: a spreadsheet block pasted with Ctrl+V, an Octave block pasted with
 # the middle button from the selection, the keypad's decimal key, Ctrl+Z on a
