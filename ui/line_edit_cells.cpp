@@ -10,7 +10,11 @@ std::string LineEditCells::text(int field) const
 
 void LineEditCells::setText(int field, const std::string& text)
 {
-    fields_.at(field)->setText(QString::fromStdString(text));
+    QLineEdit* edit = fields_.at(field);
+    edit->setText(QString::fromStdString(text));
+    // A written text shows from its first character, sign and all, however
+    // wide it is; the caret stands before it.
+    edit->setCursorPosition(0);
 }
 
 void LineEditCells::clearMessage()
