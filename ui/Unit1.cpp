@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -28,12 +29,17 @@ TForm1::TForm1(const QString& applicationTitle)
 
 void TForm1::dispatch(const std::function<void()>& handler)
 {
+    // While a box is open the window takes no input, whatever brings it.
+    if (QApplication::activeModalWidget())
+        return;
     if (const auto boxText = runStep(handler))
         showErrorBox(this, applicationTitle_, *boxText);
 }
 
 void TForm1::runButton(const ButtonControl& control)
 {
+    if (QApplication::activeModalWidget())
+        return;
     if (const Command* command = commandOf(control)) {
         history_.record(std::string(command->caption));
         if (const auto boxText = runCommand(worksheet_, *command))

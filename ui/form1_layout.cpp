@@ -180,7 +180,12 @@ void TForm1::createControls()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     proposde1 = PopupMenu1->addAction(QString::fromUtf8("à propos de..."));
     proposde1->setObjectName(QStringLiteral("proposde1"));
-    connect(proposde1, &QAction::triggered, this, [this] { dispatch([this] { proposde1Click(); }); });
+    // The About box opens once the choice has been handled, so that whatever
+    // chose the item (the menu, or an assistive technology pressing it) is
+    // not held until the box closes.
+    connect(
+        proposde1, &QAction::triggered, this, [this] { dispatch([this] { proposde1Click(); }); },
+        Qt::QueuedConnection);
 
     // Undo and redo of the history: keys on the buttons, items of the menu.
     auto* historyControls = new HistoryControls(history_, PopupMenu1, proposde1, this);

@@ -9,6 +9,7 @@
 #include "float_environment.h"
 #include "hint_timing_style.h"
 #include "toolkit_french.h"
+#include "window_accessibility.h"
 
 // The command line is answered first, without the toolkit; then the
 // platform's application object, as everything below needs it, named as the
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     const QString title = matrices::applicationTitle(QCoreApplication::applicationFilePath());
     QApplication::setStyle(new matrices::HintTimingStyle);
     matrices::installFrenchToolkitTexts(application);
+    matrices::installWindowAccessibility();
 
     matrices::TForm1 Form1(title);
     Form1.show();

@@ -3,6 +3,8 @@
 
 #include <QMessageBox>
 
+#include "input_lock.h"
+
 namespace matrices {
 
 const char* const kAboutText =
@@ -25,7 +27,10 @@ void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    {
+        const WindowInputLock lock(*parent->window());
+        box.exec();
+    }
     parent->activateWindow();
 }
 

@@ -210,6 +210,17 @@ class AbuseTest : public QObject {
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(below(target->width()), 5));
     }
 
+    // The About box opens once the choice has been handled.
+    void chooseAbout(BoxCloser& closer)
+    {
+        closer.takeClosedBoxes();
+        form_->findChild<QAction*>("proposde1")->trigger();
+        QStringList boxes;
+        QTRY_VERIFY(!(boxes += closer.takeClosedBoxes()).isEmpty());
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first().startsWith("Calculs matriciels sur des MATRICES 5x5"));
+    }
+
     void openContextMenu()
     {
         QWidget* target = below(2) == 0 ? static_cast<QWidget*>(form_.get()) : randomField();
@@ -252,7 +263,7 @@ private slots:
             else if (kind < 98)
                 openContextMenu();
             else
-                form_->findChild<QAction*>("proposde1")->trigger();
+                chooseAbout(closer);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("at action %1").arg(action)));
             if (!form_->isVisible())

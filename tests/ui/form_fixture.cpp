@@ -12,6 +12,7 @@
 #include "decimal_separator.h"
 #include "hint_timing_style.h"
 #include "toolkit_french.h"
+#include "window_accessibility.h"
 
 SeenPopup closePopupOpenedBy(const std::function<void()>& action)
 {
@@ -92,4 +93,5 @@ void prepareApplication()
     matrices::setSeparateurDecimal(U',');
     QApplication::setStyle(new matrices::HintTimingStyle);
     matrices::installFrenchToolkitTexts(*qApp);
+    matrices::installWindowAccessibility();
 }

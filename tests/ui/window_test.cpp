@@ -203,7 +203,11 @@ private slots:
     {
         control<QPushButton>("Produit")->click();
         const QStringList before = fieldTexts(*form_);
-        const SeenBox box = closeBoxOpenedBy([&] { control<QAction>("proposde1")->trigger(); });
+        // The box opens once the choice has been handled.
+        const SeenBox box = closeBoxOpenedBy([&] {
+            control<QAction>("proposde1")->trigger();
+            QCoreApplication::processEvents();
+        });
         QVERIFY(box.shown);
         QCOMPARE(box.title, kTestTitle);
         QCOMPARE(box.icon, QMessageBox::Information);
@@ -269,7 +273,8 @@ private slots:
             somme->click();
         else
             control<QAction>("proposde1")->trigger();
-        QVERIFY(box);
+        QTRY_VERIFY(box);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(stillOpenAfterInput);
         QCOMPARE(otherBoxes, 0);
         QCOMPARE(fieldTexts(*form_), before);

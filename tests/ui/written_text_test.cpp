@@ -11,6 +11,8 @@
 #include "form_fixture.h"
 #include "worksheet.h"
 
+using matrices::TForm1;
+
 namespace {
 
 // A plain store that remembers which fields a command wrote.

@@ -1,0 +1,61 @@
+#include "input_lock.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QWidget>
+
+namespace matrices {
+
+WindowInputLock::HeldField::HeldField(QLineEdit* edit)
+    : edit(edit),
+      text(edit->text()),
+      cursor(edit->cursorPosition()),
+      selectionStart(edit->selectionStart()),
+      selectionLength(edit->selectionLength())
+{
+}
+
+void WindowInputLock::HeldField::putBack() const
+{
+    const QSignalBlocker quiet(edit);
+    edit->setText(text);
+    if (selectionStart < 0)
+        edit->setCursorPosition(cursor);
+    else if (cursor == selectionStart)
+        edit->setSelection(selectionStart + selectionLength, -selectionLength);
+    else
+        edit->setSelection(selectionStart, selectionLength);
+}
+
+WindowInputLock::WindowInputLock(QWidget& window)
+{
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isWindow() && control->focusPolicy() != Qt::NoFocus) {
+            controls_.push_back({control, control->focusPolicy()});
+            control->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->isEnabled()) {
+            action->setEnabled(false);
+            actions_.push_back(action);
+        }
+    }
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+        const HeldField field(edit);
+        guards_.push_back(QObject::connect(edit, &QLineEdit::textChanged, [field] { field.putBack(); }));
+    }
+}
+
+WindowInputLock::~WindowInputLock()
+{
+    for (const QMetaObject::Connection& guard : guards_)
+        QObject::disconnect(guard);
+    for (QAction* action : actions_)
+        action->setEnabled(true);
+    for (const HeldControl& control : controls_)
+        control.widget->setFocusPolicy(control.policy);
+}
+
+}  // namespace matrices

@@ -1,0 +1,23 @@
+#include "window_accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include "Unit1.h"
+
+namespace matrices {
+
+namespace {
+
+QAccessibleInterface* mainWindowInterface(const QString&, QObject* object)
+{
+    if (auto* form = qobject_cast<TForm1*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
+
+}  // namespace
+
+void installWindowAccessibility() { QAccessible::installFactory(mainWindowInterface); }
+
+}  // namespace matrices
