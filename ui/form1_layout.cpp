@@ -15,6 +15,7 @@
 #include "Unit1.h"
 #include "application_icon.h"
 #include "button_filters.h"
+#include "context_menu_key.h"
 #include "focus_selection.h"
 #include "form1_controls.h"
 #include "grid_clipboard.h"
@@ -159,6 +160,7 @@ void TForm1::createControls()
         button->installEventFilter(mouseFocus);
         button->installEventFilter(buttonKeys);
     }
+    installEventFilter(new ContextMenuKey(this));
     auto* focusSelection = new FocusSelection(this);
     for (QLineEdit* edit : fields_)
         edit->installEventFilter(focusSelection);
