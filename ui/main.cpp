@@ -6,6 +6,7 @@
 #include "application_title.h"
 #include "command_line.h"
 #include "decimal_separator.h"
+#include "display_failure.h"
 #include "float_environment.h"
 #include "hint_timing_style.h"
 #include "toolkit_french.h"
@@ -21,7 +22,9 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> status = matrices::answerCommandLine(argc, argv))
         return *status;
+    matrices::reportDisplayFailureInFrench();
     QApplication application(argc, argv);
+    matrices::reportMessagesAsUsual();
     QApplication::setApplicationName(QStringLiteral("matrices"));
     QApplication::setDesktopFileName(QStringLiteral(MATRICES_APP_ID));
 
