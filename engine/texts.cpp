@@ -53,9 +53,31 @@ const std::string kBlockPasteCaption = "Coller le bloc";
 const std::string kOverflowText = "Débordement en virgule flottante";
 const std::string kInvalidOperationText = "Opération en virgule flottante incorrecte";
 
+namespace {
+
+constexpr std::string_view kConversionOpening = "'";
+constexpr std::string_view kConversionClosing = "' n'est pas une valeur en virgule flottante correcte";
+
+}  // namespace
+
 std::string conversionFailureText(const std::string& text)
 {
-    return "'" + text + "' n'est pas une valeur en virgule flottante correcte";
+    std::string message(kConversionOpening);
+    message += text;
+    message += kConversionClosing;
+    return message;
+}
+
+std::optional<QuotedText> quotedText(std::string_view message)
+{
+    if (!message.empty() && message.back() == '.')
+        message.remove_suffix(1);
+    if (message.size() < kConversionOpening.size() + kConversionClosing.size()
+        || message.substr(0, kConversionOpening.size()) != kConversionOpening
+        || message.substr(message.size() - kConversionClosing.size()) != kConversionClosing)
+        return std::nullopt;
+    return QuotedText{kConversionOpening.size(),
+                      message.size() - kConversionOpening.size() - kConversionClosing.size()};
 }
 
 namespace {

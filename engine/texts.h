@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "cells.h"
 
@@ -34,6 +37,14 @@ extern const std::string kOverflowText;
 extern const std::string kInvalidOperationText;
 // The conversion failure's text, quoting the whole text as it was read.
 std::string conversionFailureText(const std::string& text);
+// Where a conversion failure's text quotes its text.
+struct QuotedText {
+    std::size_t offset;
+    std::size_t length;
+};
+// The quoted text of a conversion failure's text (also with the error box's
+// full stop after it); nothing for any other text.
+std::optional<QuotedText> quotedText(std::string_view message);
 // The failure of a pasted block that runs past the grid, naming its size and
 // the cell it was pasted into.
 std::string blockTooBigText(int rows, int columns, int start);

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "input_lock.h"
+#include "message_view.h"
 
 namespace matrices {
 
@@ -20,13 +21,11 @@ const char* const kAboutText =
 namespace {
 
 // Plain text, so that a quoted cell text is shown as typed, never as markup.
-// Once the box is closed its window is made active again, which gives the
-// focus back to the control that held it; not every platform does that
-// itself.
-void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+// While the box is open the window is held against every input. Once the
+// box is closed its window is made active again, which gives the focus back
+// to the control that held it; not every platform does that itself.
+void showBox(QWidget* parent, QMessageBox& box)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
     {
         const WindowInputLock lock(*parent->window());
         box.exec();
@@ -38,12 +37,19 @@ void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
 
 void showErrorBox(QWidget* parent, const QString& applicationTitle, const std::string& boxText)
 {
-    showBox(parent, QMessageBox::Critical, applicationTitle, QString::fromStdString(boxText));
+    QMessageBox box(QMessageBox::Critical, applicationTitle, QString(), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(boxText));
+    showWholeText(box, shownErrorText(boxText));
+    showBox(parent, box);
 }
 
 void showAboutBox(QWidget* parent, const QString& applicationTitle)
 {
-    showBox(parent, QMessageBox::Information, applicationTitle, QString::fromUtf8(kAboutText));
+    QMessageBox box(QMessageBox::Information, applicationTitle, QString::fromUtf8(kAboutText), QMessageBox::Ok,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    showBox(parent, box);
 }
 
 }  // namespace matrices

@@ -1,0 +1,201 @@
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+#include <QtTest>
+
+#include "Unit1.h"
+#include "form_fixture.h"
+
+using matrices::TForm1;
+
+namespace {
+
+const QChar kRightToLeftOverride(0x202E);
+const QChar kFirstStrongIsolate(0x2068);
+const QChar kPopDirectionalIsolate(0x2069);
+
+QString conversionFailure(const QString& text)
+{
+    return "'" + text + "' n'est pas une valeur en virgule flottante correcte.";
+}
+
+// The message box's view of its text, and what the box looked like.
+struct OpenBox {
+    QString text;
+    QString copied;
+    QString shown;
+    bool fitsTheScreen = false;
+    bool everyLineFits = false;
+    bool allLinesInView = false;
+    bool scrolls = false;
+    // The left edges of two characters of the first line as drawn.
+    qreal firstX = 0;
+    qreal secondX = 0;
+};
+
+// Runs the action; the first message box it opens is read, copied with
+// Ctrl+C, measured and closed. The two characters found by `first` and
+// `second` in the shown text give firstX and secondX.
+OpenBox readBoxOpenedBy(const std::function<void()>& action, const QString& first = {}, const QString& second = {})
+{
+    OpenBox seen;
+    bool done = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || done)
+            return;
+        done = true;
+        seen.text = box->text();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        seen.copied = QApplication::clipboard()->text();
+        const QSize screen = box->screen()->availableGeometry().size();
+        seen.fitsTheScreen = box->frameGeometry().width() <= screen.width()
+                             && box->frameGeometry().height() <= screen.height();
+        if (auto* view = box->findChild<QPlainTextEdit*>()) {
+            seen.shown = view->toPlainText();
+            const int viewWidth = view->viewport()->width();
+            seen.everyLineFits = true;
+            qreal height = 0;
+            int blocks = 0;
+            for (QTextBlock block = view->document()->begin(); block.isValid() && blocks < 50;
+                 block = block.next(), ++blocks) {
+                QTextLayout* layout = block.layout();
+                if (layout->lineCount() == 0)
+                    view->document()->documentLayout()->blockBoundingRect(block);
+                for (int k = 0; k < layout->lineCount(); ++k) {
+                    seen.everyLineFits &= layout->lineAt(k).naturalTextWidth() <= viewWidth;
+                    height += layout->lineAt(k).height();
+                }
+            }
+            seen.allLinesInView = view->document()->blockCount() <= 50 && height <= view->viewport()->height();
+            seen.scrolls = view->verticalScrollBar()->maximum() > 0 && view->verticalScrollBar()->isVisible();
+            QTextLayout* firstLine = view->document()->begin().layout();
+            seen.firstX = firstLine->lineAt(0).cursorToX(seen.shown.indexOf(first));
+            seen.secondX = firstLine->lineAt(0).cursorToX(seen.shown.indexOf(second));
+        }
+        box->buttons().first()->click();
+    });
+    poll.start();
+    action();
+    return seen;
+}
+
+}  // namespace
+
+// What the error box shows of a failure that quotes a cell's text, however
+// long it is or whatever marks it holds.
+class ErrorBoxTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form_;
+
+    QLineEdit* cell(const char* name) const { return form_->findChild<QLineEdit*>(name); }
+    void clickSomme() { form_->findChild<QPushButton*>("Somme")->click(); }
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void init()
+    {
+        form_ = std::make_unique<TForm1>(kTestTitle);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup() { form_.reset(); }
+
+    // The whole message shows, wrapped inside a word where a word is wider
+    // than the box, and Ctrl+C copies it exactly.
+    void showsALongWordWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("130 letters") << QString(130, QLatin1Char('x'));
+        QTest::newRow("130 digits and commas") << QString("1234567890,").repeated(12);
+        QTest::newRow("short") << QStringLiteral("abc");
+        QTest::newRow("words and a long one") << QString("un deux ") + QString(200, QLatin1Char('w')) + " trois";
+    }
+
+    void showsALongWordWhole()
+    {
+        QFETCH(QString, text);
+        cell("a11")->setText(text);
+        const OpenBox box = readBoxOpenedBy([&] { clickSomme(); });
+        const QString message = conversionFailure(text);
+        QCOMPARE(box.text, message);
+        QVERIFY(box.copied == message);
+        QCOMPARE(box.shown, "'" + (kFirstStrongIsolate + text + kPopDirectionalIsolate) + message.mid(text.size() + 1));
+        QVERIFY(box.everyLineFits);
+        QVERIFY(box.allLinesInView);
+        QVERIFY(!box.scrolls);
+        QVERIFY(box.fitsTheScreen);
+        QCOMPARE(cell("a11")->text(), text);
+    }
+
+    // A text taller than the screen scrolls inside a box that fits on it.
+    void aTextTallerThanTheScreenScrolls()
+    {
+        const QString text = QString("0123456789").repeated(5000);
+        cell("b55")->setText(text);
+        const OpenBox box = readBoxOpenedBy([&] { clickSomme(); });
+        QCOMPARE(box.text, conversionFailure(text));
+        QVERIFY(box.copied == conversionFailure(text));
+        QVERIFY(box.everyLineFits);
+        QVERIFY(box.scrolls);
+        QVERIFY(box.fitsTheScreen);
+        QString shownText = box.shown;
+        shownText.remove(kFirstStrongIsolate).remove(kPopDirectionalIsolate).remove(QLatin1Char('\n'));
+        QCOMPARE(shownText, conversionFailure(text));
+    }
+
+    // A right-to-left override typed into a cell stays inside the quoted
+    // text: the sentence still reads left to right, while the message
+    // itself, and what Ctrl+C copies, is unchanged.
+    void aRightToLeftMarkStaysInsideTheQuote()
+    {
+        const QString text = kRightToLeftOverride + QStringLiteral("5,1");
+        cell("a11")->setText(text);
+        const OpenBox box = readBoxOpenedBy([&] { clickSomme(); }, "n'est", "correcte");
+        const QString message = conversionFailure(text);
+        QCOMPARE(box.text, message);
+        QVERIFY(box.copied == message);
+        QVERIFY(!box.copied.contains(kFirstStrongIsolate));
+        QCOMPARE(box.shown, "'" + (kFirstStrongIsolate + text + kPopDirectionalIsolate) + message.mid(text.size() + 1));
+        QVERIFY2(box.firstX < box.secondX, qPrintable(QStringLiteral("%1 %2").arg(box.firstX).arg(box.secondX)));
+    }
+
+    // A cell of a million characters is kept whole: the engine reads all of
+    // it, and the box quotes and copies all of it.
+    void aMillionCharacterCellIsKeptWhole()
+    {
+        const QString text = QString("abcdefghij").repeated(100000);
+        cell("a23")->setText(text);
+        QCOMPARE(cell("a23")->text(), text);
+        const OpenBox box = readBoxOpenedBy([&] { clickSomme(); });
+        QCOMPARE(box.text.size(), conversionFailure(text).size());
+        QVERIFY(box.text == conversionFailure(text));
+        QVERIFY(box.copied == conversionFailure(text));
+        QVERIFY(box.scrolls);
+        QVERIFY(box.fitsTheScreen);
+        QVERIFY(cell("a23")->text() == text);
+
+        // The window goes on: the same text moved by a command stays whole.
+        QVERIFY(!closeBoxOpenedBy([&] { form_->findChild<QPushButton*>("CopierMN")->click(); }).shown);
+        QVERIFY(cell("b23")->text() == text);
+        QCOMPARE(cell("b23")->cursorPosition(), 0);
+    }
+};
+
+QTEST_MAIN(ErrorBoxTest)
+#include "error_box_test.moc"
