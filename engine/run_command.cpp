@@ -2,6 +2,7 @@
 #include "run_command.h"
 
 #include <exception>
+#include <new>
 
 #include "failure.h"
 #include "float_environment.h"
@@ -10,14 +11,23 @@ namespace matrices {
 
 std::optional<std::string> runStep(const std::function<void()>& step)
 {
+    // Memory that runs out, in the step or while its failure's text is being
+    // made, gives a text of its own that needs next to none.
     try {
-        step();
-    } catch (const Failure& failure) {
+        try {
+            step();
+        } catch (const Failure& failure) {
+            establishFloatEnvironment();
+            return errorBoxText(failure.message());
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& failure) {
+            establishFloatEnvironment();
+            return errorBoxText(failure.what());
+        }
+    } catch (const std::bad_alloc&) {
         establishFloatEnvironment();
-        return errorBoxText(failure.message());
-    } catch (const std::exception& failure) {
-        establishFloatEnvironment();
-        return errorBoxText(failure.what());
+        return kOutOfMemoryText;
     }
     return std::nullopt;
 }

@@ -12,8 +12,9 @@ namespace matrices {
 // The one way every caller runs a step that may fail, a command or any other
 // handler of the window: the step runs to its end, or to a failure, after
 // which the floating-point environment is re-established and the text of the
-// error box (the failure's message under the full-stop rule) is returned.
-// Nothing is returned for a step that ended normally.
+// error box (the failure's message under the full-stop rule) is returned;
+// memory that runs out gives the out-of-memory text. Nothing is returned for
+// a step that ended normally.
 std::optional<std::string> runStep(const std::function<void()>& step);
 
 // A command of the table run on a worksheet through runStep.

@@ -52,6 +52,7 @@ const std::string kBlockPasteCaption = "Coller le bloc";
 
 const std::string kOverflowText = "Débordement en virgule flottante";
 const std::string kInvalidOperationText = "Opération en virgule flottante incorrecte";
+const char* const kOutOfMemoryText = "Mémoire insuffisante pour mener la commande à son terme.";
 
 namespace {
 

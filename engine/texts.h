@@ -35,6 +35,9 @@ extern const std::string kBlockPasteCaption;
 // Failure texts, before the error box's full-stop rule.
 extern const std::string kOverflowText;
 extern const std::string kInvalidOperationText;
+// The error box's text when memory ran out, in the step or while its
+// failure was being reported.
+extern const char* const kOutOfMemoryText;
 // The conversion failure's text, quoting the whole text as it was read.
 std::string conversionFailureText(const std::string& text);
 // Where a conversion failure's text quotes its text.

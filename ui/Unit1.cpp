@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
+#include <new>
+#include <optional>
+#include <string>
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -11,6 +15,7 @@
 #include "form1_controls.h"
 #include "message_boxes.h"
 #include "run_command.h"
+#include "texts.h"
 
 namespace matrices {
 
@@ -33,19 +38,33 @@ void TForm1::dispatch(const std::function<void()>& handler)
     if (QApplication::activeModalWidget())
         return;
     if (const auto boxText = runStep(handler))
-        showErrorBox(this, applicationTitle_, *boxText);
+        showFailure(*boxText);
 }
 
 void TForm1::runButton(const ButtonControl& control)
 {
     if (QApplication::activeModalWidget())
         return;
-    if (const Command* command = commandOf(control)) {
-        history_.record(std::string(command->caption));
-        if (const auto boxText = runCommand(worksheet_, *command))
-            showErrorBox(this, applicationTitle_, *boxText);
-    } else {
+    const Command* command = commandOf(control);
+    if (!command) {
         dispatch([this] { FinClick(); });
+        return;
+    }
+    // The history keeps the state the command starts from; without the
+    // memory for that, the command does not run.
+    std::optional<std::string> boxText = runStep([&] { history_.record(std::string(command->caption)); });
+    if (!boxText)
+        boxText = runCommand(worksheet_, *command);
+    if (boxText)
+        showFailure(*boxText);
+}
+
+void TForm1::showFailure(const std::string& boxText)
+{
+    try {
+        showErrorBox(this, applicationTitle_, boxText);
+    } catch (const std::bad_alloc&) {
+        showErrorBox(this, applicationTitle_, kOutOfMemoryText);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include <QString>
 #include <QWidget>
@@ -49,6 +50,9 @@ private:
     // which the window goes on as the handler left it.
     void dispatch(const std::function<void()>& handler);
     void runButton(const ButtonControl& control);
+    // The error box; when there is not memory enough to show it, the box for
+    // memory that ran out.
+    void showFailure(const std::string& boxText);
 
     void FormCreate();
     void FinClick();

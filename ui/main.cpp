@@ -9,6 +9,7 @@
 #include "display_failure.h"
 #include "float_environment.h"
 #include "hint_timing_style.h"
+#include "out_of_memory.h"
 #include "toolkit_french.h"
 #include "window_accessibility.h"
 
@@ -23,7 +24,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = matrices::answerCommandLine(argc, argv))
         return *status;
     matrices::reportDisplayFailureInFrench();
-    QApplication application(argc, argv);
+    matrices::MatricesApplication application(argc, argv);
     matrices::reportMessagesAsUsual();
     QApplication::setApplicationName(QStringLiteral("matrices"));
     QApplication::setDesktopFileName(QStringLiteral(MATRICES_APP_ID));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command table and the one path by which every caller runs a command.
 #include <cfenv>
+#include <new>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -48,6 +49,11 @@ TEST(RunStepTest, AnyExceptionGivesItsMessageUnderTheFullStopRule)
     EXPECT_EQ(runStep([] { throw std::out_of_range("hors limites"); }), "hors limites.");
     EXPECT_EQ(runStep([] { throw Failure("fin."); }), "fin.");
     EXPECT_EQ(runStep([] {}), std::nullopt);
+}
+
+TEST(RunStepTest, MemoryThatRunsOutGivesTheOutOfMemoryText)
+{
+    EXPECT_EQ(runStep([] { throw std::bad_alloc(); }), "Mémoire insuffisante pour mener la commande à son terme.");
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#include "out_of_memory.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace matrices {
+
+bool MatricesApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+        std::fputs("matrices : mémoire insuffisante, le programme s'arrête.\n", stderr);
+        std::_Exit(1);
+    }
+}
+
+}  // namespace matrices
