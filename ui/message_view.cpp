@@ -36,11 +36,11 @@ QString isolatedLines(const QString& quoted)
     QString shown;
     shown.reserve(quoted.size() + 3 * (quoted.size() / kShownLineLength + 1));
     qsizetype start = 0;
+    qsizetype lineBreak = quoted.indexOf(QLatin1Char('\n'));
     while (true) {
         qsizetype end = std::min(start + kShownLineLength, quoted.size());
         if (end < quoted.size() && quoted.at(end).isLowSurrogate())
             --end;
-        const qsizetype lineBreak = quoted.indexOf(QLatin1Char('\n'), start);
         const bool atBreak = lineBreak >= 0 && lineBreak < end;
         if (atBreak)
             end = lineBreak;
@@ -48,7 +48,9 @@ QString isolatedLines(const QString& quoted)
         shown += QStringView(quoted).mid(start, end - start);
         shown += kPopDirectionalIsolate;
         start = atBreak ? end + 1 : end;
-        if (start >= quoted.size() && !atBreak)
+        if (atBreak)
+            lineBreak = quoted.indexOf(QLatin1Char('\n'), start);
+        else if (start >= quoted.size())
             return shown;
         shown += QLatin1Char('\n');
     }

@@ -1,0 +1,142 @@
+// The window with one very long cell text (10^3 to 10^7 characters), on Qt's
+// offscreen platform: how long the error box quoting it takes to appear, and
+// how long the window takes to answer an input, with that cell focused or
+// not. Each input is timed until it has been handled and drawn.
+//   build/bench/long_cell_text [--benchmark_filter=...]
+#include <memory>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include "Unit1.h"
+#include "decimal_separator.h"
+#include "float_environment.h"
+
+namespace {
+
+// A fresh window with a11 holding `length` letters.
+std::unique_ptr<matrices::TForm1> windowWithLongCell(int length)
+{
+    auto form = std::make_unique<matrices::TForm1>(QStringLiteral("Matrices"));
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qFatal("the window was not shown");
+    form->findChild<QLineEdit*>("a11")->setText(QString(length, QLatin1Char('a')));
+    form->repaint();
+    return form;
+}
+
+void BM_ErrorBoxAppears(benchmark::State& state)
+{
+    const auto form = windowWithLongCell(static_cast<int>(state.range(0)));
+    auto* somme = form->findChild<QPushButton*>("Somme");
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        double seconds = 0;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            box->repaint();
+            seconds = clock.nsecsElapsed() / 1e9;
+            box->buttons().first()->click();
+        });
+        poll.start();
+        clock.start();
+        somme->click();
+        state.SetIterationTime(seconds);
+    }
+}
+
+// A key typed into the long cell, which holds the focus.
+void BM_KeyInLongCell(benchmark::State& state)
+{
+    const auto form = windowWithLongCell(static_cast<int>(state.range(0)));
+    auto* cell = form->findChild<QLineEdit*>("a11");
+    cell->setFocus();
+    cell->setCursorPosition(0);
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(cell, Qt::Key_Right, Qt::ShiftModifier);
+        cell->repaint();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+}
+
+// The caret of the focused long cell blinks: each blink redraws the cell.
+void BM_CaretBlinkInLongCell(benchmark::State& state)
+{
+    const auto form = windowWithLongCell(static_cast<int>(state.range(0)));
+    auto* cell = form->findChild<QLineEdit*>("a11");
+    cell->setFocus();
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        cell->repaint(cell->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-2, -2, 2, 2));
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+}
+
+// A key typed into another cell while the long one is shown.
+void BM_KeyBesideLongCell(benchmark::State& state)
+{
+    const auto form = windowWithLongCell(static_cast<int>(state.range(0)));
+    auto* other = form->findChild<QLineEdit*>("b11");
+    other->setFocus();
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(other, Qt::Key_1);
+        other->repaint();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+}
+
+// The whole window drawn again, as after a box over it closes.
+void BM_WholeWindowRedrawn(benchmark::State& state)
+{
+    const auto form = windowWithLongCell(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        form->repaint();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+}
+
+void lengths(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->RangeMultiplier(10)->Range(1'000, 10'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark->Iterations(3);
+}
+
+BENCHMARK(BM_ErrorBoxAppears)->Apply(lengths);
+BENCHMARK(BM_KeyInLongCell)->Apply(lengths);
+BENCHMARK(BM_CaretBlinkInLongCell)->Apply(lengths);
+BENCHMARK(BM_KeyBesideLongCell)->Apply(lengths);
+BENCHMARK(BM_WholeWindowRedrawn)->Apply(lengths);
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    matrices::establishFloatEnvironment();
+    matrices::setSeparateurDecimal(U',');
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
