@@ -4,7 +4,8 @@
 // Runs N random commands (1,000,000 by default) of the command table on one
 // worksheet whose cells keep receiving random texts: numbers of every
 // magnitude in the general format, huge and tiny ones, texts that are no
-// number, empty and blank texts. The run is the same for the same seed S.
+// number, empty and blank texts, and now and then one of 10^4 to 10^6
+// characters. The run is the same for the same seed S.
 //
 // Right after every failure, the next command is also run on a fresh
 // worksheet holding the same 76 texts and the same numeric variables, in a
@@ -75,6 +76,8 @@ public:
             return std::string(kLimitTexts[below(kLimitTexts.size())]);
         if (kind < 93)
             return std::string(kInvalidTexts[below(kInvalidTexts.size())]);
+        if (below(100) == 0)
+            return longText();
         return numberCharacters();
     }
 
@@ -102,6 +105,21 @@ private:
             std::memcpy(&value, &bits, sizeof value);
         } while (!std::isfinite(value));
         return value;
+    }
+
+    // A text of 10^4 to 10^6 characters, as a paste of a whole file gives:
+    // digits (a number, or none once it has a letter somewhere) or letters.
+    std::string longText()
+    {
+        std::size_t length = 10'000;
+        for (std::uint64_t tens = below(3); tens > 0; --tens)
+            length *= 10;
+        length += below(length);
+        const std::uint64_t kind = below(3);
+        std::string text(length, kind == 2 ? 'x' : '7');
+        if (kind == 1)
+            text[below(length)] = 'x';
+        return text;
     }
 
     std::string numberCharacters()

@@ -132,6 +132,9 @@ class AbuseTest : public QObject {
     int clicks_ = 0;
     int failuresShown_ = 0;
     int windowsClosed_ = 0;
+    int hugeTexts_ = 0;
+    QLineEdit* hugeField_ = nullptr;
+    int hugeActionsLeft_ = 0;
 
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
 
@@ -198,10 +201,39 @@ class AbuseTest : public QObject {
 
     void setLongText()
     {
+        if (below(20) == 0) {
+            setHugeText();
+            return;
+        }
         QString text;
         for (int length = below(300); length > 0; --length)
             text.append(QChar(u"0123456789,.Ee+- x"[below(18)]));
         randomField()->setText(text);
+    }
+
+    // Now and then a field receives a text of 10^4 to 10^6 characters, as a
+    // paste of a whole file gives, and keeps it for a few actions: every
+    // field draws the whole of its text, so a longer stay would only slow
+    // the run down.
+    void setHugeText()
+    {
+        int length = 10'000;
+        for (int tens = below(3); tens > 0; --tens)
+            length *= 10;
+        QString text(length + below(length), QLatin1Char(below(2) == 0 ? '7' : 'x'));
+        text[below(text.size())] = QChar(u"0123456789,.Ee+- x"[below(18)]);
+        hugeField_ = randomField();
+        hugeField_->setText(text);
+        hugeActionsLeft_ = 5;
+        ++hugeTexts_;
+    }
+
+    void endHugeTextInTime()
+    {
+        if (hugeField_ && --hugeActionsLeft_ == 0) {
+            hugeField_->setText(QStringLiteral("1"));
+            hugeField_ = nullptr;
+        }
     }
 
     void clickIntoField()
@@ -264,6 +296,7 @@ private slots:
                 openContextMenu();
             else
                 chooseAbout(closer);
+            endHugeTextInTime();
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("at action %1").arg(action)));
             if (!form_->isVisible())
@@ -272,8 +305,9 @@ private slots:
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(closer.otherWindowsClosed(), 0);
         QVERIFY2(failuresShown_ > 0, "the actions made commands fail");
-        qInfo("%d actions: %d button clicks, %d failures shown, window closed by Fin %d times", kActions, clicks_,
-              failuresShown_, windowsClosed_);
+        QVERIFY2(hugeTexts_ > 0, "the actions set texts of 10^4 to 10^6 characters");
+        qInfo("%d actions: %d button clicks, %d failures shown, window closed by Fin %d times, %d huge texts set",
+              kActions, clicks_, failuresShown_, windowsClosed_, hugeTexts_);
 
         // Still working: a known sum after a full reset.
         QTest::mouseClick(form_->findChild<QPushButton*>("Reset"), Qt::LeftButton);
