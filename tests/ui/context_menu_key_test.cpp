@@ -51,7 +51,8 @@ private slots:
             [&] { QTest::keyClick(form_->windowHandle(), Qt::Key_F10, Qt::ShiftModifier); });
         QCOMPARE(seen.name, menu);
         QCOMPARE(fieldTexts(*form_), before);
-        QTRY_COMPARE(QApplication::focusWidget(), target);
+        // The control keeps the window's focus.
+        QCOMPARE(form_->focusWidget(), target);
     }
 
     // F10 alone, or with another modifier, opens nothing.
