@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window with one very long cell text (10^3 to 10^7 characters), on Qt's
 // offscreen platform: how long the error box quoting it takes to appear, and
 // how long the window takes to answer an input, with that cell focused or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the program's application object and makes the handling of one event
 // run out of memory outside any command.
 

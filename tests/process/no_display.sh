@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tests/process/no_display.sh PROGRAM
 #
 # Starts the real program as a user's shell would, with the toolkit left to

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tests/process/out_of_memory.sh PROGRAM
 #
 # PROGRAM runs out of memory while handling an event outside any command: it
