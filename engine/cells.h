@@ -32,7 +32,8 @@ class CellAccess {
 public:
     virtual ~CellAccess() = default;
     virtual std::string text(int field) const = 0;
-    virtual void setText(int field, const std::string& text) = 0;
+    // The text is copied: a view of a buffer that the caller reuses will do.
+    virtual void setText(int field, std::string_view text) = 0;
     virtual void clearMessage() = 0;
 };
 
@@ -40,7 +41,8 @@ public:
 class TextStore : public CellAccess {
 public:
     std::string text(int field) const override { return texts_.at(field); }
-    void setText(int field, const std::string& text) override { texts_.at(field) = text; }
+    // A text written where a longer one stood reuses its room.
+    void setText(int field, std::string_view text) override { texts_.at(field).assign(text); }
     void clearMessage() override { texts_[kEdit1].clear(); }
 
 private:

@@ -3,42 +3,59 @@
 
 namespace matrices {
 
-IndexList allIndices() { return IndexList{{1, 2, 3, 4, 5}, 5}; }
+namespace {
 
-IndexList without(const IndexList& list, int position)
+// The lowest number of a non-empty set.
+int first(IndexSet set)
 {
-    IndexList rest;
-    for (int t = 0; t < list.count; ++t)
-        if (t != position)
-            rest.index[rest.count++] = list.index[t];
-    return rest;
+    int number = 1;
+    while ((set & 1u) == 0) {
+        set >>= 1;
+        ++number;
+    }
+    return number;
 }
 
-Extended subDeterminant(const Matrix& a, const IndexList& rows, const IndexList& columns)
+}  // namespace
+
+Extended SubDeterminants::of(IndexSet rows, IndexSet columns)
 {
-    if (rows.count == 2) {
-        const int r = rows.index[0], s = rows.index[1];
-        const int p = columns.index[0], q = columns.index[1];
-        const Extended first = Extended(a[elementIndex(r, p)]) * Extended(a[elementIndex(s, q)]);
-        const Extended second = Extended(a[elementIndex(r, q)]) * Extended(a[elementIndex(s, p)]);
-        return first - second;
+    const int k = key(rows, columns);
+    if (!known_[k]) {
+        shared_[k] = expand(rows, columns);
+        known_[k] = true;
     }
-    const int r1 = rows.index[0];
-    const IndexList lowerRows = without(rows, 0);
-    Extended sum = subDeterminant(a, lowerRows, without(columns, 0)) * Extended(a[elementIndex(r1, columns.index[0])]);
-    for (int t = 1; t < columns.count; ++t) {
-        const Extended term =
-            subDeterminant(a, lowerRows, without(columns, t)) * Extended(a[elementIndex(r1, columns.index[t])]);
-        sum = (t % 2 == 1) ? sum - term : sum + term;
+    return shared_[k];
+}
+
+Extended SubDeterminants::expand(IndexSet rows, IndexSet columns)
+{
+    const int r1 = first(rows);
+    const IndexSet lowerRows = without(rows, r1);
+    if ((lowerRows & (lowerRows - 1)) == 0) {
+        const int r = r1, s = first(lowerRows);
+        const int p = first(columns), q = first(without(columns, p));
+        const Extended firstProduct = element(r, p) * element(s, q);
+        const Extended secondProduct = element(r, q) * element(s, p);
+        return firstProduct - secondProduct;
+    }
+    Extended sum = 0;
+    int t = 1;
+    for (int c = 1; c <= 5; ++c) {
+        if ((columns & (1u << (c - 1))) == 0)
+            continue;
+        const Extended term = of(lowerRows, without(columns, c)) * element(r1, c);
+        sum = t == 1 ? term : t % 2 == 0 ? sum - term : sum + term;
+        ++t;
     }
     return sum;
 }
 
-Extended determinant(const Matrix& a) { return subDeterminant(a, allIndices(), allIndices()); }
+Extended determinant(const Matrix& a) { return SubDeterminants(a).of(kAllFive, kAllFive); }
 
 Extended minor(const Matrix& a, int i, int j)
 {
-    return subDeterminant(a, without(allIndices(), i - 1), without(allIndices(), j - 1));
+    return SubDeterminants(a).of(without(kAllFive, i), without(kAllFive, j));
 }
 
 }  // namespace matrices

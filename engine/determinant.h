@@ -2,29 +2,50 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 
 #include "matrix.h"
 
 namespace matrices {
 
-// An ascending list of k row or column numbers (1 to 5), k from 2 to 5.
-struct IndexList {
-    std::array<int, 5> index{};
-    int count = 0;
+// A set of row or column numbers 1 to 5: bit n - 1 stands for number n. The
+// numbers of a set are always taken in ascending order.
+using IndexSet = unsigned;
+
+inline constexpr IndexSet kAllFive = 0b11111;
+
+constexpr IndexSet without(IndexSet set, int number) { return set & ~(1u << (number - 1)); }
+
+// The sub-determinants D(R; C) of one 5x5 matrix A, for a set R of k rows and
+// a set C of k columns, k from 2 to 5, in extended precision:
+//
+// - two rows (r, s) and columns (p, q): A(r,p)A(s,q) - A(r,q)A(s,p), the first
+//   product, then the second, then their difference;
+// - more: expansion along the first row r1 of R. Term t is D(R without r1;
+//   C without ct), evaluated whole, times A(r1, ct), and the terms are
+//   accumulated from the first one onwards, ((((t1 - t2) + t3) - t4) + t5).
+//
+// Every operation is rounded to extended precision, so this order fixes every
+// bit. A D(R; C) that several expansions need is evaluated the first time and
+// then taken from the table of shared minors: it is the same operations on the
+// same operands wherever it occurs, so sharing it changes no bit. The table
+// reads the matrix as it is when each D(R; C) is first evaluated.
+class SubDeterminants {
+public:
+    explicit SubDeterminants(const Matrix& a) : a_(a) {}
+
+    Extended of(IndexSet rows, IndexSet columns);
+
+private:
+    Extended expand(IndexSet rows, IndexSet columns);
+    Extended element(int r, int c) const { return Extended(a_[elementIndex(r, c)]); }
+
+    static constexpr int key(IndexSet rows, IndexSet columns) { return static_cast<int>(rows * 32 + columns); }
+
+    const Matrix& a_;
+    std::array<Extended, 32 * 32> shared_;
+    std::bitset<32 * 32> known_;
 };
-
-// Rows or columns 1 to 5, and the same list without the one at a position.
-IndexList allIndices();
-IndexList without(const IndexList& list, int position);
-
-// D(R; C), the sub-determinant of the 5x5 matrix on the rows R and columns C,
-// in extended precision. For two rows (r, s) and columns (p, q) it is
-// A(r,p)A(s,q) - A(r,q)A(s,p). For more, it is expanded along the first row
-// r1: term t is D(R without r1; C without ct), evaluated whole, times
-// A(r1, ct), and the terms are accumulated from the first one onwards,
-// ((((t1 - t2) + t3) - t4) + t5). Every operation is rounded to extended
-// precision, so this order fixes every bit of the result.
-Extended subDeterminant(const Matrix& a, const IndexList& rows, const IndexList& columns);
 
 // The determinant of the whole matrix, D((1..5); (1..5)), not yet rounded.
 Extended determinant(const Matrix& a);

@@ -11,12 +11,13 @@ namespace {
 // The cofactors in row-major order, each stored before the next is formed;
 // the sign goes onto the finished minor, so a zero minor at an odd position
 // becomes a negative zero. An overflowing cofactor ends the loop with the
-// earlier ones stored and the rest of the destination as it was.
-void storeComatrix(const Matrix& a, Matrix& destination)
+// earlier ones stored and the rest of the destination as it was. The 25
+// minors share their 2x2, 3x3 and 4x4 sub-determinants through the table.
+void storeComatrix(SubDeterminants& subDeterminants, Matrix& destination)
 {
     for (int i = 1; i <= 5; ++i) {
         for (int j = 1; j <= 5; ++j) {
-            const Extended m = minor(a, i, j);
+            const Extended m = subDeterminants.of(without(kAllFive, i), without(kAllFive, j));
             destination[elementIndex(i, j)] = storeDouble((i + j) % 2 == 0 ? m : -m);
         }
     }
@@ -27,7 +28,7 @@ void storeComatrix(const Matrix& a, Matrix& destination)
 // determinant (the two differ in the last bit for some values).
 void storeInverse(double determinantValue, const Matrix& cofactors, Matrix& destination)
 {
-    const Extended reciprocal = 1.0L / Extended(determinantValue);
+    const Extended reciprocal = Extended(1) / Extended(determinantValue);
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j)
             destination[elementIndex(i, j)] = storeDouble(reciprocal * Extended(cofactors[elementIndex(j, i)]));
@@ -35,43 +36,61 @@ void storeInverse(double determinantValue, const Matrix& cofactors, Matrix& dest
 
 }  // namespace
 
-// A determinant too large for a double fails at the store: the old value,
-// grid R and the message line stay as they were.
 void Worksheet::determinantCommand(Grid grid)
 {
     LireMatrices();
-    double& value = determinantOf(grid);
-    value = storeDouble(determinant(matrixOf(grid)));
-    Efface_Result();
-    cells_.setText(kEdit1, determinantSentence(grid, value));
+    SubDeterminants subDeterminants(matrixOf(grid));
+    determinantStage(grid, subDeterminants);
 }
 
 void Worksheet::comatrixCommand(Grid grid)
 {
     LireMatrices();
-    storeComatrix(matrixOf(grid), MatR);
-    AfficherResult();
-    cells_.setText(kEdit1, comatrixSentence(grid));
+    SubDeterminants subDeterminants(matrixOf(grid));
+    comatrixStage(grid, subDeterminants);
 }
 
-// Built from the other commands, each run whole with its own reading, display
-// and sentence: a failure leaves grid R and the message line as the last
-// completed stage wrote them.
+// Built from the determinant and the comatrix commands, each stage showing
+// its own display and sentence: a failure leaves grid R and the message line
+// as the last completed stage wrote them. The stages work on the one reading
+// of the cells made before them: reading is idempotent and nothing changes
+// the cells between the stages, so reading again would store the same 50
+// values and could not fail where the first reading did not. The minors of
+// row 1 that the determinant expands into are cofactors of the comatrix too,
+// so both stages take them from one table.
 void Worksheet::inverseCommand(Grid grid)
 {
     LireMatrices();
-    determinantCommand(grid);
+    SubDeterminants subDeterminants(matrixOf(grid));
+    determinantStage(grid, subDeterminants);
     const double value = determinantOf(grid);
     if (value == 0.0) {
         ClearRes();
         cells_.setText(kEdit1, refusalSentence(grid));
         return;
     }
-    comatrixCommand(grid);
+    comatrixStage(grid, subDeterminants);
     ChargerTable4();
     storeInverse(value, Table4, MatR);
     AfficherResult();
     cells_.setText(kEdit1, determinantSentence(grid, value));
+}
+
+// A determinant too large for a double fails at the store: the old value,
+// grid R and the message line stay as they were.
+void Worksheet::determinantStage(Grid grid, SubDeterminants& subDeterminants)
+{
+    double& value = determinantOf(grid);
+    value = storeDouble(subDeterminants.of(kAllFive, kAllFive));
+    Efface_Result();
+    cells_.setText(kEdit1, determinantSentence(grid, value));
+}
+
+void Worksheet::comatrixStage(Grid grid, SubDeterminants& subDeterminants)
+{
+    storeComatrix(subDeterminants, MatR);
+    AfficherResult();
+    cells_.setText(kEdit1, comatrixSentence(grid));
 }
 
 void Worksheet::M_DETERMINANTClick() { determinantCommand(Grid::M); }

@@ -20,26 +20,64 @@ namespace {
 
 constexpr int kExponentStop = 500;
 
-[[noreturn]] void rejectText(const std::string& text) { throw Failure(conversionFailureText(text)); }
+[[noreturn]] void rejectText(std::string_view text) { throw Failure(conversionFailureText(std::string(text))); }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isSign(char c) { return c == '+' || c == '-'; }
 
-std::size_t skipBlanks(const std::string& text, std::size_t pos)
+std::size_t skipBlanks(std::string_view text, std::size_t pos)
 {
     while (pos < text.size() && text[pos] == ' ')
         ++pos;
     return pos;
 }
 
-// Each digit makes the accumulator ten times larger plus the digit, both
-// operations rounded to extended.
-std::size_t readDigits(const std::string& text, std::size_t pos, Extended& accumulator)
+// The accumulator A of the digits: each digit makes it ten times larger plus
+// the digit, both operations rounded to extended. While A times 10 plus a
+// digit stays below 2^64 both operations are exact, so A is kept as an integer
+// until then; from the first step that could round on, each step is done in
+// extended precision.
+class DigitAccumulator {
+public:
+    void add(int digit)
+    {
+        if (exact_) {
+            if (whole_ <= kExactLimit) {
+                whole_ = whole_ * 10 + static_cast<std::uint64_t>(digit);
+                return;
+            }
+            value_ = Extended(whole_);
+            exact_ = false;
+        }
+        value_ = value_ * Extended(10) + Extended(digit);
+    }
+
+    Extended value() const { return exact_ ? Extended(whole_) : value_; }
+
+private:
+    static constexpr std::uint64_t kExactLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
+
+    std::uint64_t whole_ = 0;
+    Extended value_ = 0;
+    bool exact_ = true;
+};
+
+std::size_t readDigits(std::string_view text, std::size_t pos, DigitAccumulator& accumulator)
 {
     for (; pos < text.size() && isDigit(text[pos]); ++pos)
-        accumulator = accumulator * 10.0L + static_cast<Extended>(text[pos] - '0');
+        accumulator.add(text[pos] - '0');
     return pos;
+}
+
+bool separatorAt(std::string_view text, std::size_t pos, std::string_view separator)
+{
+    if (text.size() - pos < separator.size())
+        return false;
+    for (std::size_t k = 0; k < separator.size(); ++k)
+        if (text[pos + k] != separator[k])
+            return false;
+    return true;
 }
 
 // ---- Writing ----
@@ -105,18 +143,32 @@ DecadeTable buildDecadeThresholds()
 }
 
 // The E with 10^(E-1) <= magnitude < 10^E, for a positive finite double.
+// With b = floor(log2(magnitude)), E - 1 = floor(log10(magnitude)) is
+// floor(b log10(2)) or one more, since log10(2) < 1; the thresholds decide.
+// 78913 / 2^18 is log10(2) closely enough that the product's floor is exact
+// for every b of a double.
 int decimalExponent(double magnitude)
 {
     static const DecadeTable thresholds = buildDecadeThresholds();
-    // The last threshold not above the magnitude is that of 10^(E-1).
-    const auto above = std::upper_bound(thresholds.begin(), thresholds.end(), magnitude);
-    return static_cast<int>(above - thresholds.begin()) + kLowestDecade;
+    const int b = std::ilogb(magnitude);
+    int k = (b * 78913) >> 18;  // floor(b log10(2)), an arithmetic shift
+    if (magnitude >= thresholds[k + 1 - kLowestDecade])
+        ++k;
+    return k + 1;
+}
+
+// The two decimal digits of a number below 100.
+void putTwoDigits(char* out, std::uint32_t pair)
+{
+    out[0] = static_cast<char>('0' + pair / 10);
+    out[1] = static_cast<char>('0' + pair % 10);
 }
 
 // The significant digits of a positive finite double, at most 15 and without
 // trailing zeros, with E such that the value is 0.D times 10^E.
 struct DecimalDigits {
-    std::string digits;
+    std::array<char, kShownDigits> digits;
+    int count;
     int exponent;
 };
 
@@ -137,18 +189,59 @@ DecimalDigits decimalDigits(double magnitude)
         shown /= 10;
         ++exponent;
     }
-    std::string digits(kShownDigits, '0');
-    for (int k = kShownDigits - 1; k >= 0; --k, shown /= 10)
-        digits[k] = static_cast<char>('0' + shown % 10);
-    digits.erase(digits.find_last_not_of('0') + 1);
-    return {digits, exponent};
+    // Taken apart two digits at a time, the 15 digits as 7 and 8.
+    DecimalDigits decimal;
+    decimal.count = kShownDigits;
+    decimal.exponent = exponent;
+    const auto high = static_cast<std::uint32_t>(shown / 100000000);
+    const auto low = static_cast<std::uint32_t>(shown % 100000000);
+    char* const digits = decimal.digits.data();
+    digits[0] = static_cast<char>('0' + high / 1000000);
+    putTwoDigits(digits + 1, high / 10000 % 100);
+    putTwoDigits(digits + 3, high / 100 % 100);
+    putTwoDigits(digits + 5, high % 100);
+    putTwoDigits(digits + 7, low / 1000000);
+    putTwoDigits(digits + 9, low / 10000 % 100);
+    putTwoDigits(digits + 11, low / 100 % 100);
+    putTwoDigits(digits + 13, low % 100);
+    while (digits[decimal.count - 1] == '0')
+        --decimal.count;
+    return decimal;
+}
+
+// Each writes at out and returns the end of what it wrote; the general
+// format never fills a NumberText.
+char* put(char* out, std::string_view text)
+{
+    for (const char c : text)
+        *out++ = c;
+    return out;
+}
+
+char* putZeros(char* out, int count)
+{
+    for (int k = 0; k < count; ++k)
+        *out++ = '0';
+    return out;
+}
+
+char* putDecimal(char* out, int value)
+{
+    char digits[10];
+    int count = 0;
+    do
+        digits[count++] = static_cast<char>('0' + value % 10);
+    while ((value /= 10) != 0);
+    while (count > 0)
+        *out++ = digits[--count];
+    return out;
 }
 
 }  // namespace
 
-Extended LireNombre(const std::string& text)
+Extended LireNombre(std::string_view text)
 {
-    const std::string& separator = SeparateurDecimal();
+    const std::string_view separator = SeparateurDecimal();
     std::size_t pos = skipBlanks(text, 0);
 
     bool negative = false;
@@ -158,10 +251,10 @@ Extended LireNombre(const std::string& text)
     }
 
     const std::size_t numberStart = pos;
-    Extended accumulator = 0.0L;
+    DigitAccumulator accumulator;
     pos = readDigits(text, pos, accumulator);
     std::size_t fractionDigits = 0;
-    if (text.compare(pos, separator.size(), separator) == 0) {
+    if (separatorAt(text, pos, separator)) {
         pos += separator.size();
         const std::size_t fractionStart = pos;
         pos = readDigits(text, pos, accumulator);
@@ -190,11 +283,12 @@ Extended LireNombre(const std::string& text)
         rejectText(text);
 
     // Too many digits overflow the accumulator, whatever the scale after it.
-    if (!std::isfinite(accumulator))
+    const Extended digits = accumulator.value();
+    if (!std::isfinite(digits))
         rejectText(text);
     const long long scale = std::max(static_cast<long long>(exponent) - static_cast<long long>(fractionDigits),
                                      static_cast<long long>(kZeroScale));
-    Extended value = scaleByPowerOfTen(accumulator, static_cast<int>(scale));
+    Extended value = scaleByPowerOfTen(digits, static_cast<int>(scale));
     if (negative)
         value = -value;
     if (!std::isfinite(value))
@@ -202,44 +296,54 @@ Extended LireNombre(const std::string& text)
     return value;
 }
 
-double storeDouble(Extended value)
+std::string_view EcrireNombre(double value, NumberText& room)
 {
-    const double stored = static_cast<double>(value);
-    if (std::isinf(stored))
-        throwOverflow();
-    return stored;
+    char* const start = room.data();
+    char* out = start;
+    if (value == 0.0) {
+        *out++ = '0';
+        return {start, 1};
+    }
+    const std::string_view separator = SeparateurDecimal();
+    const DecimalDigits decimal = decimalDigits(std::fabs(value));
+    const std::string_view digits(decimal.digits.data(), static_cast<std::size_t>(decimal.count));
+    const int exponent = decimal.exponent;
+
+    if (value < 0.0)
+        *out++ = '-';
+    if (exponent >= kLowestPositional && exponent <= kHighestPositional) {
+        if (exponent <= 0) {
+            *out++ = '0';
+            out = put(out, separator);
+            out = putZeros(out, -exponent);
+            out = put(out, digits);
+        } else if (decimal.count <= exponent) {
+            out = put(out, digits);
+            out = putZeros(out, exponent - decimal.count);
+        } else {
+            out = put(out, digits.substr(0, static_cast<std::size_t>(exponent)));
+            out = put(out, separator);
+            out = put(out, digits.substr(static_cast<std::size_t>(exponent)));
+        }
+    } else {
+        *out++ = digits[0];
+        if (decimal.count > 1) {
+            out = put(out, separator);
+            out = put(out, digits.substr(1));
+        }
+        *out++ = 'E';
+        const int power = exponent - 1;
+        if (power < 0)
+            *out++ = '-';
+        out = putDecimal(out, power < 0 ? -power : power);
+    }
+    return {start, static_cast<std::size_t>(out - start)};
 }
 
 std::string EcrireNombre(double value)
 {
-    if (value == 0.0)
-        return "0";
-    const std::string& separator = SeparateurDecimal();
-    const DecimalDigits decimal = decimalDigits(std::fabs(value));
-    const std::string& digits = decimal.digits;
-    const int exponent = decimal.exponent;
-    const auto digitCount = static_cast<int>(digits.size());
-
-    std::string text = value < 0.0 ? "-" : "";
-    if (exponent >= kLowestPositional && exponent <= kHighestPositional) {
-        if (exponent <= 0) {
-            text += "0" + separator + std::string(-exponent, '0') + digits;
-        } else if (digitCount <= exponent) {
-            text += digits + std::string(exponent - digitCount, '0');
-        } else {
-            text += digits.substr(0, exponent) + separator + digits.substr(exponent);
-        }
-    } else {
-        text += digits[0];
-        if (digitCount > 1)
-            text += separator + digits.substr(1);
-        text += 'E';
-        const int power = exponent - 1;
-        if (power < 0)
-            text += '-';
-        text += std::to_string(power < 0 ? -power : power);
-    }
-    return text;
+    NumberText room;
+    return std::string(EcrireNombre(value, room));
 }
 
 double ArrondirMillieme(double value)

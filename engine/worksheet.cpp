@@ -26,16 +26,18 @@ void Worksheet::LireMatrices()
 
 void Worksheet::AfficherResult()
 {
+    NumberText room;
     for (int k = 0; k < kCells; ++k)
-        cells_.setText(firstCell(Grid::R) + k, EcrireNombre(MatR[k]));
+        cells_.setText(firstCell(Grid::R) + k, EcrireNombre(MatR[k], room));
 }
 
 // The thousandths are only shown: MatR keeps the full values. A rounding that
 // fails leaves the cells before it rewritten and the others as they were.
 void Worksheet::AfficherResult_Produit()
 {
+    NumberText room;
     for (int k = 0; k < kCells; ++k)
-        cells_.setText(firstCell(Grid::R) + k, EcrireNombre(ArrondirMillieme(MatR[k])));
+        cells_.setText(firstCell(Grid::R) + k, EcrireNombre(ArrondirMillieme(MatR[k]), room));
 }
 
 void Worksheet::ClearRes()

@@ -6,6 +6,8 @@
 
 namespace matrices {
 
+class SubDeterminants;
+
 // The calculator's state besides the texts: the six numeric variables, the
 // shared procedures that move values between texts and numbers, and the
 // commands of the buttons. The texts themselves stay behind the cell access.
@@ -64,6 +66,10 @@ private:
     void determinantCommand(Grid grid);
     void comatrixCommand(Grid grid);
     void inverseCommand(Grid grid);
+    // The stages of those three commands, on the values LireMatrices has just
+    // stored, with the sub-determinants of that grid's matrix.
+    void determinantStage(Grid grid, SubDeterminants& subDeterminants);
+    void comatrixStage(Grid grid, SubDeterminants& subDeterminants);
     void transposeCommand(Grid grid);
     // Templates, so that each copy and reset runs a loop of its own on fixed
     // grids.

@@ -8,10 +8,10 @@ std::string LineEditCells::text(int field) const
     return fields_.at(field)->text().toStdString();
 }
 
-void LineEditCells::setText(int field, const std::string& text)
+void LineEditCells::setText(int field, std::string_view text)
 {
     QLineEdit* edit = fields_.at(field);
-    edit->setText(QString::fromStdString(text));
+    edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     // A written text shows from its first character, sign and all, however
     // wide it is; the caret stands before it.
     edit->setCursorPosition(0);

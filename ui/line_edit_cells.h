@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include <QLineEdit>
 
@@ -17,7 +18,7 @@ public:
     explicit LineEditCells(const std::array<QLineEdit*, kFieldCount>& fields) : fields_(fields) {}
 
     std::string text(int field) const override;
-    void setText(int field, const std::string& text) override;
+    void setText(int field, std::string_view text) override;
     void clearMessage() override;
 
 private:

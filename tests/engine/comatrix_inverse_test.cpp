@@ -2,6 +2,7 @@
 // The comatrix and inverse commands, their refusal of a zero determinant and
 // what each failing stage of an inversion leaves in the window.
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "command_test_fixture.h"
@@ -224,7 +225,7 @@ TEST_F(ComatrixInverseTest, AnInvalidCellOfGridMEndsTheCommandsOfNBeforeAnyStage
     }
 }
 
-// Cell access that counts the readings of a11 and records every sentence.
+// Cell access that counts the readings of a11 and records every write.
 class RecordingCells : public TextStore {
 public:
     std::string text(int field) const override
@@ -233,19 +234,20 @@ public:
             ++readingsOfA11;
         return TextStore::text(field);
     }
-    void setText(int field, const std::string& text) override
+    void setText(int field, std::string_view text) override
     {
-        if (field == kEdit1)
-            sentences.push_back(text);
+        writes.emplace_back(field, text);
         TextStore::setText(field, text);
     }
 
     mutable int readingsOfA11 = 0;
-    std::vector<std::string> sentences;
+    std::vector<std::pair<int, std::string>> writes;
 };
 
-// Each stage reads all cells and writes its own sentence before the next.
-TEST(InverseStages, ReadsTheCellsThreeTimesAndWritesThreeSentences)
+// The stages share one reading of the cells, and each writes grid R and its
+// sentence in turn: the determinant stage empties grid R, the comatrix stage
+// shows the comatrix, the last stage the inverse.
+TEST(InverseStages, ReadTheCellsOnceAndWriteEachStageInTurn)
 {
     establishFloatEnvironment();
     setSeparateurDecimal(U',');
@@ -254,18 +256,22 @@ TEST(InverseStages, ReadsTheCellsThreeTimesAndWritesThreeSentences)
         cells.setText(k, "0");
     for (int i = 1; i <= 5; ++i)
         cells.setText(cellIndex(Grid::M, i, i), "4");
-    cells.sentences.clear();
+    cells.writes.clear();
     Worksheet sheet(cells);
 
     sheet.InverserMClick();
-    EXPECT_EQ(cells.readingsOfA11, 3);
-    const std::vector<std::string> expected{
-        "Le déterminant |M| de Mn,p a pour valeur : 1024",
-        "La matrice adjointe ou comatrice com(M) de Mn,p est : ",
-        "Le déterminant |M| de Mn,p a pour valeur : 1024",
+    EXPECT_EQ(cells.readingsOfA11, 1);
+    std::vector<std::pair<int, std::string>> expected;
+    const auto stage = [&](const char* diagonal, const char* offDiagonal, const char* sentence) {
+        for (int i = 1; i <= 5; ++i)
+            for (int j = 1; j <= 5; ++j)
+                expected.emplace_back(cellIndex(Grid::R, i, j), i == j ? diagonal : offDiagonal);
+        expected.emplace_back(kEdit1, sentence);
     };
-    EXPECT_EQ(cells.sentences, expected);
-    EXPECT_EQ(cells.text(cellIndex(Grid::R, 1, 1)), "0,25");
+    stage("", "", "Le déterminant |M| de Mn,p a pour valeur : 1024");
+    stage("256", "0", "La matrice adjointe ou comatrice com(M) de Mn,p est : ");
+    stage("0,25", "0", "Le déterminant |M| de Mn,p a pour valeur : 1024");
+    EXPECT_EQ(cells.writes, expected);
 }
 
 }  // namespace

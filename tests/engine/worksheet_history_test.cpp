@@ -185,7 +185,7 @@ TEST_F(WorksheetHistoryTest, KeepsTheLastHundredSteps)
 // state (its caret, its own undo of typing) when its text comes back the same.
 class CountingStore : public TextStore {
 public:
-    void setText(int field, const std::string& text) override
+    void setText(int field, std::string_view text) override
     {
         ++writes;
         TextStore::setText(field, text);
