@@ -33,6 +33,20 @@ void BM_EcrireNombre(benchmark::State& state, double value)
 BENCHMARK_CAPTURE(BM_EcrireNombre, OneThird, 1.0 / 3.0);
 BENCHMARK_CAPTURE(BM_EcrireNombre, Large, 2.5e300);
 
+// The form the display procedures use: into a fixed buffer, no allocation.
+void BM_EcrireNombreIntoBuffer(benchmark::State& state, double value)
+{
+    establishFloatEnvironment();
+    setSeparateurDecimal(U',');
+    NumberText room;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(EcrireNombre(value, room));
+    }
+}
+BENCHMARK_CAPTURE(BM_EcrireNombreIntoBuffer, OneThird, 1.0 / 3.0);
+BENCHMARK_CAPTURE(BM_EcrireNombreIntoBuffer, Large, 2.5e300);
+
 void BM_ArrondirMillieme(benchmark::State& state)
 {
     establishFloatEnvironment();
