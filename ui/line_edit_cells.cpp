@@ -1,7 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "line_edit_cells.h"
 
+#include <QAccessible>
+
 namespace matrices {
+
+namespace {
+
+// Whether writing the text into the field would change nothing that a user
+// or an assistive technology can observe: the field shows that very text,
+// with no selection and its caret where a write leaves it (before the first
+// character), nothing to undo or redo, and no focus, so that no input
+// method's composition is under way. A write sends assistive technologies a
+// text event even when the text stays the same, so none may be listening.
+bool writeChangesNothing(const QLineEdit& edit, const QString& text)
+{
+    return !QAccessible::isActive() && !edit.hasFocus() && !edit.hasSelectedText() && !edit.isUndoAvailable()
+        && !edit.isRedoAvailable() && !edit.isModified() && edit.cursorPosition() == 0
+        && edit.text() == text;
+}
+
+}  // namespace
 
 std::string LineEditCells::text(int field) const
 {
@@ -11,7 +30,10 @@ std::string LineEditCells::text(int field) const
 void LineEditCells::setText(int field, std::string_view text)
 {
     QLineEdit* edit = fields_.at(field);
-    edit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QString written = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (writeChangesNothing(*edit, written))
+        return;
+    edit->setText(written);
     // A written text shows from its first character, sign and all, however
     // wide it is; the caret stands before it.
     edit->setCursorPosition(0);
