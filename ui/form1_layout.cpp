@@ -19,7 +19,7 @@
 #include "focus_selection.h"
 #include "form1_controls.h"
 #include "grid_clipboard.h"
-#include "hint_timing_style.h"
+#include "window_style.h"
 #include "history_controls.h"
 #include "keypad_separator.h"
 #include "window_face.h"
@@ -52,7 +52,7 @@ void setColour(QWidget* widget, QPalette::ColorRole role, QRgb colour)
 void setHint(QWidget* widget, std::string_view hint)
 {
     widget->setToolTip(qText(hint));
-    widget->setToolTipDuration(HintTimingStyle::kShowDuration);
+    widget->setToolTipDuration(WindowStyle::kShowDuration);
 }
 
 QLineEdit* addField(QWidget* parent, int field, QRect geometry, FaceFont face, QRgb colour)

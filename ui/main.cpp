@@ -8,8 +8,8 @@
 #include "decimal_separator.h"
 #include "display_failure.h"
 #include "float_environment.h"
-#include "hint_timing_style.h"
 #include "out_of_memory.h"
+#include "window_style.h"
 #include "toolkit_french.h"
 #include "window_accessibility.h"
 
@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
         matrices::separatorForSymbol(QLocale::system().decimalPoint().toStdU32String()));
 
     const QString title = matrices::applicationTitle(QCoreApplication::applicationFilePath());
-    QApplication::setStyle(new matrices::HintTimingStyle);
+    QApplication::setStyle(new matrices::WindowStyle);
     matrices::installFrenchToolkitTexts(application);
     matrices::installWindowAccessibility();
 

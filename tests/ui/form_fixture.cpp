@@ -10,7 +10,7 @@
 
 #include "cells.h"
 #include "decimal_separator.h"
-#include "hint_timing_style.h"
+#include "window_style.h"
 #include "toolkit_french.h"
 #include "window_accessibility.h"
 
@@ -91,7 +91,7 @@ QStringList fieldTexts(const QWidget& form)
 void prepareApplication()
 {
     matrices::setSeparateurDecimal(U',');
-    QApplication::setStyle(new matrices::HintTimingStyle);
+    QApplication::setStyle(new matrices::WindowStyle);
     matrices::installFrenchToolkitTexts(*qApp);
     matrices::installWindowAccessibility();
 }
