@@ -27,11 +27,12 @@ constexpr int cellIndex(Grid grid, int i, int j)
 std::string fieldName(int field);
 std::optional<int> fieldIndex(std::string_view name);
 
-// The three operations by which the engine reaches the texts.
+// The three operations by which the engine reaches the texts. A text read is
+// a view that stays valid until that field is read again or written.
 class CellAccess {
 public:
     virtual ~CellAccess() = default;
-    virtual std::string text(int field) const = 0;
+    virtual std::string_view text(int field) const = 0;
     // The text is copied: a view of a buffer that the caller reuses will do.
     virtual void setText(int field, std::string_view text) = 0;
     virtual void clearMessage() = 0;
@@ -40,7 +41,7 @@ public:
 // A plain store of the 76 texts, all empty at first.
 class TextStore : public CellAccess {
 public:
-    std::string text(int field) const override { return texts_.at(field); }
+    std::string_view text(int field) const override { return texts_.at(field); }
     // A text written where a longer one stood reuses its room.
     void setText(int field, std::string_view text) override { texts_.at(field).assign(text); }
     void clearMessage() override { texts_[kEdit1].clear(); }

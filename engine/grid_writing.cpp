@@ -68,7 +68,7 @@ std::string gridAsTabText(const CellAccess& cells, Grid grid)
     std::string text;
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j)
-            text += cells.text(cellIndex(grid, i, j)) + (j < 5 ? "\t" : "\n");
+            text.append(cells.text(cellIndex(grid, i, j))).append(j < 5 ? "\t" : "\n");
     return text;
 }
 
@@ -78,7 +78,7 @@ std::string gridAsHtmlTable(const CellAccess& cells, Grid grid)
     for (int i = 1; i <= 5; ++i) {
         html += "<tr>";
         for (int j = 1; j <= 5; ++j)
-            html += "<td>" + htmlEscaped(cells.text(cellIndex(grid, i, j))) + "</td>";
+            html += "<td>" + htmlEscaped(std::string(cells.text(cellIndex(grid, i, j)))) + "</td>";
         html += "</tr>\n";
     }
     return html + "</table></body></html>\n";
@@ -121,7 +121,7 @@ std::string gridAsNotation(const CellAccess& cells, Grid grid, Notation notation
     for (int i = 1; i <= 5; ++i) {
         text += layout.rowOpening;
         for (int j = 1; j <= 5; ++j) {
-            text += written(portableNumber(cells.text(cellIndex(grid, i, j))), notation);
+            text += written(portableNumber(std::string(cells.text(cellIndex(grid, i, j)))), notation);
             if (j < 5)
                 text += layout.between;
         }

@@ -22,9 +22,10 @@ bool writeChangesNothing(const QLineEdit& edit, const QString& text)
 
 }  // namespace
 
-std::string LineEditCells::text(int field) const
+std::string_view LineEditCells::text(int field) const
 {
-    return fields_.at(field)->text().toStdString();
+    const QByteArray utf8 = fields_.at(field)->text().toUtf8();
+    return readings_.at(field).assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
 void LineEditCells::setText(int field, std::string_view text)

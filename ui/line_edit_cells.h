@@ -17,12 +17,14 @@ class LineEditCells : public CellAccess {
 public:
     explicit LineEditCells(const std::array<QLineEdit*, kFieldCount>& fields) : fields_(fields) {}
 
-    std::string text(int field) const override;
+    std::string_view text(int field) const override;
     void setText(int field, std::string_view text) override;
     void clearMessage() override;
 
 private:
     const std::array<QLineEdit*, kFieldCount>& fields_;
+    // Each field's text as last read, in UTF-8.
+    mutable std::array<std::string, kFieldCount> readings_;
 };
 
 }  // namespace matrices

@@ -59,7 +59,7 @@ void ScriptRunner::execute(const PressStatement& statement)
 void ScriptRunner::execute(const ShowStatement&)
 {
     for (int field = 0; field < kFieldCount; ++field)
-        out_ << fieldName(field) << ' ' << writeQuotedText(cells_.text(field)) << '\n';
+        out_ << fieldName(field) << ' ' << writeQuotedText(std::string(cells_.text(field))) << '\n';
 }
 
 void ScriptRunner::execute(const VarsStatement&)

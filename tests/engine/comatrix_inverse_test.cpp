@@ -228,7 +228,7 @@ TEST_F(ComatrixInverseTest, AnInvalidCellOfGridMEndsTheCommandsOfNBeforeAnyStage
 // Cell access that counts the readings of a11 and records every write.
 class RecordingCells : public TextStore {
 public:
-    std::string text(int field) const override
+    std::string_view text(int field) const override
     {
         if (field == cellIndex(Grid::M, 1, 1))
             ++readingsOfA11;

@@ -44,8 +44,8 @@ protected:
     }
 
     void set(Grid grid, int i, int j, const std::string& text) { cells.setText(cellIndex(grid, i, j), text); }
-    std::string text(Grid grid, int i, int j) const { return cells.text(cellIndex(grid, i, j)); }
-    std::string message() const { return cells.text(kEdit1); }
+    std::string text(Grid grid, int i, int j) const { return std::string(cells.text(cellIndex(grid, i, j))); }
+    std::string message() const { return std::string(cells.text(kEdit1)); }
 
     void setGrid(Grid grid, const GridTexts& texts)
     {

@@ -116,7 +116,7 @@ Outcome engineOutcome(const QStringList& texts, const matrices::Command& button)
     if (const auto boxText = matrices::runCommand(worksheet, button))
         outcome.boxText = QString::fromStdString(*boxText);
     for (int k = 0; k < matrices::kFieldCount; ++k)
-        outcome.texts.append(QString::fromStdString(store.text(k)));
+        outcome.texts.append(QString::fromStdString(std::string(store.text(k))));
     return outcome;
 }
 

@@ -143,7 +143,7 @@ private slots:
         QVERIFY(!box.shown);
         const QStringList shown = fieldTexts(*form_);
         for (int k = 0; k < matrices::kFieldCount; ++k)
-            QCOMPARE(shown[k], QString::fromStdString(store.text(k)));
+            QCOMPARE(shown[k], QString::fromStdString(std::string(store.text(k))));
     }
 
     void failureShowsAnErrorBoxAndLeavesTheWindow_data()
