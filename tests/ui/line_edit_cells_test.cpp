@@ -2,7 +2,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string_view>
 
+#include <QImage>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -17,23 +19,31 @@ struct FieldState {
     QString text;
     int cursor;
     QString selected;
-    bool undo, redo, modified;
+    bool undo, redo, modified, focus;
+    QImage picture;  // drawn only without focus: a focused field's caret blinks
 
     bool operator==(const FieldState& other) const
     {
         return text == other.text && cursor == other.cursor && selected == other.selected && undo == other.undo
-            && redo == other.redo && modified == other.modified;
+            && redo == other.redo && modified == other.modified && focus == other.focus
+            && picture == other.picture;
     }
 };
 
-FieldState stateOf(const QLineEdit& edit)
+FieldState stateOf(QLineEdit& edit)
 {
-    return {edit.text(),          edit.cursorPosition(),  edit.selectedText(),
-            edit.isUndoAvailable(), edit.isRedoAvailable(), edit.isModified()};
+    return {edit.text(),
+            edit.cursorPosition(),
+            edit.selectedText(),
+            edit.isUndoAvailable(),
+            edit.isRedoAvailable(),
+            edit.isModified(),
+            edit.hasFocus(),
+            edit.hasFocus() ? QImage() : edit.grab().toImage()};
 }
 
-// How a field stood before the write: its text "1,5" as a write leaves it,
-// and then...
+// How a field stood before the write: its text as a write leaves it, and
+// then...
 const std::function<void(QLineEdit*)> kBefore[] = {
     [](QLineEdit*) {},
     [](QLineEdit* edit) { edit->end(false); },
@@ -53,6 +63,10 @@ const char* const kBeforeNames[] = {"as written", "caret at the end", "text sele
                                     "typed on",   "typed and undone",   "typed and erased",
                                     "focused"};
 
+// Far wider than the field: once its caret has been at the end, the field
+// shows the end of it.
+const QString kWide = QStringLiteral("-1,33333333333333E-300 -2,66666666666667E-300");
+
 // The window's write of a text: the field's own setText, then the caret
 // before the first character.
 void plainWrite(QLineEdit* edit, const QString& text)
@@ -61,58 +75,73 @@ void plainWrite(QLineEdit* edit, const QString& text)
     edit->setCursorPosition(0);
 }
 
+// The field as the write finds it, drawn once so that it scrolls as it would
+// on screen.
+void prepare(QLineEdit* edit, const QString& shown, int before)
+{
+    plainWrite(edit, shown);
+    edit->clearFocus();
+    kBefore[before](edit);
+    edit->grab();
+}
+
 }  // namespace
 
 // A text written through the cell access leaves a field exactly as the plain
 // write leaves it, whatever the field held: a write that would change nothing
-// may be left out, but only then. (While an assistive
-// technology listens every text is written, as each write sends it an event;
-// Qt's offscreen platform has none to listen.)
+// may be left out, but only then. (While an assistive technology listens,
+// every text is written, as each write sends it events; Qt's offscreen
+// platform has none to listen.)
 class LineEditCellsTest : public QObject {
     Q_OBJECT
 
     QWidget window_;
     std::array<QLineEdit*, matrices::kFieldCount> fields_{};
     std::unique_ptr<LineEditCells> cells_;
-    QLineEdit* twin_ = nullptr;
-
-    static void prepare(QLineEdit* edit, int before)
-    {
-        plainWrite(edit, QStringLiteral("1,5"));
-        edit->clearFocus();
-        kBefore[before](edit);
-    }
 
 private slots:
     void initTestCase()
     {
         for (auto& field : fields_)
             field = new QLineEdit(&window_);
-        twin_ = new QLineEdit(&window_);
         cells_ = std::make_unique<LineEditCells>(fields_);
         window_.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window_));
+        QVERIFY(QTest::qWaitForWindowActive(&window_));
     }
 
     void writeLeavesTheFieldAsAPlainWrite_data()
     {
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("written");
         QTest::addColumn<int>("before");
-        for (const QString& text : {QStringLiteral("1,5"), QStringLiteral("2"), QString()})
+        const QString pairs[][2] = {{QStringLiteral("1,5"), QStringLiteral("1,5")},
+                                    {QStringLiteral("1,5"), QStringLiteral("2")},
+                                    {QStringLiteral("1,5"), QString()},
+                                    {QString(), QString()},
+                                    {kWide, kWide}};
+        for (const auto& pair : pairs)
             for (int before = 0; before < int(std::size(kBefore)); ++before)
-                QTest::addRow("\"%s\", %s", qPrintable(text), kBeforeNames[before]) << text << before;
+                QTest::addRow("\"%s\" over \"%s\", %s", qPrintable(pair[1].left(8)), qPrintable(pair[0].left(8)),
+                              kBeforeNames[before])
+                    << pair[0] << pair[1] << before;
     }
 
     void writeLeavesTheFieldAsAPlainWrite()
     {
+        QFETCH(QString, shown);
         QFETCH(QString, written);
         QFETCH(int, before);
         QLineEdit* field = fields_[3];
-        prepare(field, before);
-        prepare(twin_, before);
+
+        prepare(field, shown, before);
+        if (kBeforeNames[before] == std::string_view("focused"))
+            QVERIFY(field->hasFocus());
+        plainWrite(field, written);
+        const FieldState expected = stateOf(*field);
+
+        prepare(field, shown, before);
         cells_->setText(3, written.toStdString());
-        plainWrite(twin_, written);
-        QVERIFY(stateOf(*field) == stateOf(*twin_));
+        QVERIFY(stateOf(*field) == expected);
         QCOMPARE(field->text(), written);
     }
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <memory>
 #include <set>
+#include <string_view>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,7 +20,7 @@ namespace {
 // A plain store that remembers which fields a command wrote.
 class RecordingStore : public matrices::TextStore {
 public:
-    void setText(int field, const std::string& text) override
+    void setText(int field, std::string_view text) override
     {
         written.insert(field);
         TextStore::setText(field, text);
@@ -104,7 +105,8 @@ private slots:
         closeBoxOpenedBy([&] { form_->findChild<QPushButton*>(name)->click(); });
         for (int index : store.written) {
             QLineEdit* edit = field(*form_, index);
-            QCOMPARE(edit->text(), QString::fromStdString(store.text(index)));
+            const std::string_view expected = store.text(index);
+            QCOMPARE(edit->text(), QString::fromUtf8(expected.data(), qsizetype(expected.size())));
             QVERIFY2(edit->cursorPosition() == 0, qPrintable(edit->objectName()));
         }
     }
