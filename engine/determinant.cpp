@@ -5,16 +5,8 @@ namespace matrices {
 
 namespace {
 
-// The lowest number of a non-empty set.
-int first(IndexSet set)
-{
-    int number = 1;
-    while ((set & 1u) == 0) {
-        set >>= 1;
-        ++number;
-    }
-    return number;
-}
+// The lowest number of a non-empty set: one more than its trailing zero bits.
+int first(IndexSet set) { return __builtin_ctz(set) + 1; }
 
 }  // namespace
 

@@ -176,7 +176,9 @@ DecimalDigits decimalDigits(double magnitude)
 {
     int exponent = decimalExponent(magnitude);
     const Extended scaled = scaleByPowerOfTen(magnitude, kScaledDigits - exponent);
-    std::int64_t leading = std::llrint(scaled);
+    // Rounded to an integer as llrint would, to nearest in the established
+    // mode; rint is one instruction where llrint is a library call.
+    std::int64_t leading = static_cast<std::int64_t>(std::rint(scaled));
     if (leading == kScaledLimit) {
         leading /= 10;
         ++exponent;
