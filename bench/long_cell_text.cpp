@@ -34,11 +34,20 @@ std::unique_ptr<matrices::TForm1> windowWithLongCell(int length)
     return form;
 }
 
+// Gives the field the focus and draws what that changed, so that a timed
+// input pays only for itself.
+void focusAndDraw(QWidget& window, QWidget* field)
+{
+    field->setFocus();
+    window.repaint();
+}
+
 void BM_ErrorBoxAppears(benchmark::State& state)
 {
     const auto form = windowWithLongCell(static_cast<int>(state.range(0)));
     auto* somme = form->findChild<QPushButton*>("Somme");
     for (auto _ : state) {
+        focusAndDraw(*form, somme);
         QElapsedTimer clock;
         double seconds = 0;
         QTimer poll;
@@ -63,7 +72,7 @@ void BM_KeyInLongCell(benchmark::State& state)
 {
     const auto form = windowWithLongCell(static_cast<int>(state.range(0)));
     auto* cell = form->findChild<QLineEdit*>("a11");
-    cell->setFocus();
+    focusAndDraw(*form, cell);
     cell->setCursorPosition(0);
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -79,7 +88,7 @@ void BM_CaretBlinkInLongCell(benchmark::State& state)
 {
     const auto form = windowWithLongCell(static_cast<int>(state.range(0)));
     auto* cell = form->findChild<QLineEdit*>("a11");
-    cell->setFocus();
+    focusAndDraw(*form, cell);
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -88,12 +97,30 @@ void BM_CaretBlinkInLongCell(benchmark::State& state)
     }
 }
 
+// The focus leaves the long cell for the next one: both are drawn again.
+void BM_FocusLeavesLongCell(benchmark::State& state)
+{
+    const auto form = windowWithLongCell(static_cast<int>(state.range(0)));
+    auto* cell = form->findChild<QLineEdit*>("a11");
+    auto* next = form->findChild<QLineEdit*>("a12");
+    for (auto _ : state) {
+        focusAndDraw(*form, cell);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(cell, Qt::Key_Tab);
+        form->repaint();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        if (!next->hasFocus())
+            state.SkipWithError("the focus did not move on");
+    }
+}
+
 // A key typed into another cell while the long one is shown.
 void BM_KeyBesideLongCell(benchmark::State& state)
 {
     const auto form = windowWithLongCell(static_cast<int>(state.range(0)));
     auto* other = form->findChild<QLineEdit*>("b11");
-    other->setFocus();
+    focusAndDraw(*form, other);
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -124,6 +151,7 @@ void lengths(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(BM_ErrorBoxAppears)->Apply(lengths);
 BENCHMARK(BM_KeyInLongCell)->Apply(lengths);
 BENCHMARK(BM_CaretBlinkInLongCell)->Apply(lengths);
+BENCHMARK(BM_FocusLeavesLongCell)->Apply(lengths);
 BENCHMARK(BM_KeyBesideLongCell)->Apply(lengths);
 BENCHMARK(BM_WholeWindowRedrawn)->Apply(lengths);
 
