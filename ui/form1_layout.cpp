@@ -22,6 +22,7 @@
 #include "window_style.h"
 #include "history_controls.h"
 #include "keypad_separator.h"
+#include "long_text_face.h"
 #include "window_face.h"
 
 namespace matrices {
@@ -65,6 +66,7 @@ QLineEdit* addField(QWidget* parent, int field, QRect geometry, FaceFont face, Q
     // A text field holds a text of any length: no typed, pasted or written
     // text is cut.
     edit->setMaxLength(std::numeric_limits<int>::max());
+    followTextLength(edit);
     return edit;
 }
 

@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 
+#include "long_text_face.h"
+
 namespace matrices {
 
 namespace {
@@ -34,6 +36,7 @@ void LineEditCells::setText(int field, std::string_view text)
     const QString written = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (writeChangesNothing(*edit, written))
         return;
+    setFaceForLength(edit, written.size());
     edit->setText(written);
     // A written text shows from its first character, sign and all, however
     // wide it is; the caret stands before it.

@@ -18,6 +18,7 @@
 #include "cells.h"
 #include "form1_controls.h"
 #include "form_fixture.h"
+#include "long_text_face.h"
 #include "window_face.h"
 
 using matrices::TForm1;
@@ -313,6 +314,45 @@ private slots:
         const QString longText(100000, QLatin1Char('7'));
         cell->setText(longText);
         QCOMPARE(cell->text(), longText);
+    }
+
+    // A text far wider than its field is drawn unshaped, whichever way it
+    // came in: set, typed, or written by a command. Once the field's text is
+    // short again, the field has its own face back and draws a text exactly
+    // as before.
+    void aLongTextIsDrawnUnshapedAndAShortOneAsBefore()
+    {
+        auto* cell = form_->findChild<QLineEdit*>("a11");
+        cell->setText("AV Te 1,5E3");
+        const QFont face = cell->font();
+        QCOMPARE(face.styleStrategy(), QFont::PreferDefault);
+        QFont unshaped = face;
+        unshaped.setStyleStrategy(QFont::PreferNoShaping);
+        const QImage before = cell->grab().toImage();
+
+        const QString atTheLimit(matrices::kUnshapedFromLength, QLatin1Char('7'));
+        cell->setText(atTheLimit);
+        QCOMPARE(cell->font(), face);
+        cell->end(false);
+        cell->insert("AV");
+        QCOMPARE(cell->text(), atTheLimit + "AV");
+        QCOMPARE(cell->font(), unshaped);
+        cell->undo();
+        QCOMPARE(cell->text(), atTheLimit);
+        QCOMPARE(cell->font(), face);
+
+        cell->setText(atTheLimit + "7");
+        QCOMPARE(cell->font(), unshaped);
+        form_->findChild<QPushButton*>("CopierMN")->click();
+        auto* copy = form_->findChild<QLineEdit*>("b11");
+        QCOMPARE(copy->text(), atTheLimit + "7");
+        QCOMPARE(copy->font(), unshaped);
+
+        cell->setText("AV Te 1,5E3");
+        QCOMPARE(cell->font(), face);
+        QCOMPARE(cell->grab().toImage(), before);
+        form_->findChild<QPushButton*>("CopierMN")->click();
+        QCOMPARE(copy->font(), face);
     }
 
     void focusChainFollowsTheWindowWideTabOrder()

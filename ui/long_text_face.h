@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QtGlobal>
+
+class QLineEdit;
+
+namespace matrices {
+
+// A text field lays out, and on every redraw measures, the whole of its text
+// with the toolkit's text shaping, which costs time in proportion to the
+// text's length. A text longer than kUnshapedFromLength characters, wider
+// than the field hundreds of times over, is drawn without shaping (glyph by
+// glyph, kerning pairs left aside), which takes about two thirds of that
+// time; a shorter text keeps the field's own face, shaped as everywhere else.
+inline constexpr int kUnshapedFromLength = 10000;
+
+// Gives the field the face for a text of `length` characters. Setting it
+// before a text lands spares laying that text out twice.
+void setFaceForLength(QLineEdit* field, qsizetype length);
+
+// Keeps the field's face in step with the length of its text, from now on,
+// whether the text is typed, pasted, undone or set.
+void followTextLength(QLineEdit* field);
+
+}  // namespace matrices
