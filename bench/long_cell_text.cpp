@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -115,6 +116,26 @@ void BM_FocusLeavesLongCell(benchmark::State& state)
     }
 }
 
+// The long text pasted over the short text of a cell.
+void BM_LongTextPasted(benchmark::State& state)
+{
+    const auto form = windowWithLongCell(1);
+    auto* cell = form->findChild<QLineEdit*>("b11");
+    QGuiApplication::clipboard()->setText(QString(static_cast<int>(state.range(0)), QLatin1Char('a')));
+    for (auto _ : state) {
+        cell->setText(QStringLiteral("0"));
+        focusAndDraw(*form, cell);
+        cell->selectAll();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+        cell->repaint();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        if (cell->text().size() != state.range(0))
+            state.SkipWithError("the text did not land whole");
+    }
+}
+
 // A key typed into another cell while the long one is shown.
 void BM_KeyBesideLongCell(benchmark::State& state)
 {
@@ -152,6 +173,7 @@ BENCHMARK(BM_ErrorBoxAppears)->Apply(lengths);
 BENCHMARK(BM_KeyInLongCell)->Apply(lengths);
 BENCHMARK(BM_CaretBlinkInLongCell)->Apply(lengths);
 BENCHMARK(BM_FocusLeavesLongCell)->Apply(lengths);
+BENCHMARK(BM_LongTextPasted)->Apply(lengths);
 BENCHMARK(BM_KeyBesideLongCell)->Apply(lengths);
 BENCHMARK(BM_WholeWindowRedrawn)->Apply(lengths);
 
