@@ -131,7 +131,7 @@ DecadeTable buildDecadeThresholds()
     DecadeTable thresholds{};
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     for (int k = kLowestDecade; k <= kHighestDecade; ++k) {
-        double candidate = static_cast<double>(scaleByPowerOfTen(1.0L, k));
+        double candidate = static_cast<double>(scaleByPowerOfTen(Extended(1), k));
         while (!atLeastPowerOfTen(candidate, k))
             candidate = std::nextafter(candidate, kInfinity);
         for (double below = std::nextafter(candidate, 0.0); atLeastPowerOfTen(below, k);
@@ -175,10 +175,8 @@ struct DecimalDigits {
 DecimalDigits decimalDigits(double magnitude)
 {
     int exponent = decimalExponent(magnitude);
-    const Extended scaled = scaleByPowerOfTen(magnitude, kScaledDigits - exponent);
-    // Rounded to an integer as llrint would, to nearest in the established
-    // mode; rint is one instruction where llrint is a library call.
-    std::int64_t leading = static_cast<std::int64_t>(std::rint(scaled));
+    const Extended scaled = scaleByPowerOfTen(Extended(magnitude), kScaledDigits - exponent);
+    std::int64_t leading = llrint(scaled);
     if (leading == kScaledLimit) {
         leading /= 10;
         ++exponent;
@@ -286,14 +284,14 @@ Extended LireNombre(std::string_view text)
 
     // Too many digits overflow the accumulator, whatever the scale after it.
     const Extended digits = accumulator.value();
-    if (!std::isfinite(digits))
+    if (!isfinite(digits))
         rejectText(text);
     const long long scale = std::max(static_cast<long long>(exponent) - static_cast<long long>(fractionDigits),
                                      static_cast<long long>(kZeroScale));
     Extended value = scaleByPowerOfTen(digits, static_cast<int>(scale));
     if (negative)
         value = -value;
-    if (!std::isfinite(value))
+    if (!isfinite(value))
         rejectText(text);
     return value;
 }
@@ -350,13 +348,14 @@ std::string EcrireNombre(double value)
 
 double ArrondirMillieme(double value)
 {
-    const double thousandth = static_cast<double>(1.0L / 1000.0L);
-    const Extended count = std::rint(static_cast<Extended>(value) / thousandth);
-    if (count < -0x1p63L || count > 0x1p63L - 1.0L)
+    const double thousandth = static_cast<double>(Extended(1) / Extended(1000));
+    const Extended count = rint(Extended(value) / Extended(thousandth));
+    const Extended twoToThe63 = Extended(std::uint64_t{1} << 63);
+    if (count < -twoToThe63 || count >= twoToThe63)
         throwInvalidOperation();
     // Through the integer, so that a count of zero gives a positive zero.
-    const auto thousandths = static_cast<std::int64_t>(count);
-    return storeDouble(static_cast<Extended>(thousandths) * thousandth);
+    const std::int64_t thousandths = llrint(count);
+    return storeDouble(Extended(thousandths) * Extended(thousandth));
 }
 
 }  // namespace matrices

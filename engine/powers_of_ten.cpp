@@ -2,7 +2,6 @@
 #include "powers_of_ten.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 
 #include "exact_integer.h"
@@ -37,7 +36,8 @@ Extended nearestExtended(unsigned k)
             }
         }
     }
-    return std::ldexp(static_cast<Extended>(significand), exponent);
+    constexpr int kBias = 16383;
+    return Extended::fromBits(static_cast<std::uint16_t>(exponent + 63 + kBias), significand);
 }
 
 PowerTables buildTables()
@@ -71,7 +71,7 @@ Extended scaleByPowerOfTen(Extended x, int n)
     if (n == 0)
         return x;
     if (n <= kZeroScale)
-        return std::copysign(0.0L, x);
+        return signbit(x) ? -Extended(0) : Extended(0);
     const PowerTables& powers = tables();
     const int m = n < 0 ? -n : n;
     const int j = (m / 32) % 16;

@@ -87,11 +87,11 @@ TEST(DeterminantExpansion, AccumulatesFromTheFirstTermKeepingANegativeZero)
 
 TEST(DeterminantExpansion, MinorLeavesOutTheRowAndTheColumnOfItsElement)
 {
-    EXPECT_EQ(minor(kSmallIntegers, 1, 3), 1164.0L);
+    EXPECT_EQ(minor(kSmallIntegers, 1, 3), Extended(1164));
     Matrix a = kIdentity;
     a[1] = 3;  // element (1, 2)
-    EXPECT_EQ(minor(a, 2, 1), 3.0L);
-    EXPECT_EQ(minor(a, 1, 2), 0.0L);
+    EXPECT_EQ(minor(a, 2, 1), Extended(3));
+    EXPECT_EQ(minor(a, 1, 2), Extended(0));
 }
 
 class DeterminantCommandTest : public CommandTest {};

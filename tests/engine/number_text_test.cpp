@@ -42,7 +42,7 @@ std::string rejection(const std::string& text)
 }
 
 // The message of the failure that storing raises, or "stored".
-std::string storeOutcome(long double value)
+std::string storeOutcome(Extended value)
 {
     try {
         storeDouble(value);
@@ -147,11 +147,13 @@ TEST_F(NumberTextTest, FailureQuotesTheWholeTextAsReceived)
 // further digit is left over.
 TEST_F(NumberTextTest, ExponentStopsRightAfterReachingFiveHundred)
 {
-    EXPECT_EQ(LireNombre("1E499"), 1e499L);
+    const Extended nearestTo1E499 = Extended::fromBits(0x4678, 0xc7c265ea160544ac);
+    const Extended nearestTo1E4932 = Extended::fromBits(0x7ffe, 0xd72cb2a95c7ef6cd);
+    EXPECT_EQ(LireNombre("1E499"), nearestTo1E499);
     EXPECT_EQ(LireNombre("1E-0499"), LireNombre("1E-499"));
-    EXPECT_EQ(LireNombre("1E4932"), 1e4932L);
-    EXPECT_EQ(LireNombre("1E-4999"), 0.0L);
-    EXPECT_GT(LireNombre("1E-4940"), 0.0L);  // a subnormal extended value
+    EXPECT_EQ(LireNombre("1E4932"), nearestTo1E4932);
+    EXPECT_EQ(LireNombre("1E-4999"), Extended(0));
+    EXPECT_GT(LireNombre("1E-4940"), Extended(0));  // a subnormal extended value
     EXPECT_EQ(readingOutcome("1E4999"), rejection("1E4999"));  // read whole, beyond the range
     EXPECT_EQ(readingOutcome("1E50000"), rejection("1E50000"));
     EXPECT_EQ(readingOutcome("1E-49990"), rejection("1E-49990"));
@@ -163,7 +165,7 @@ TEST_F(NumberTextTest, ValuesBeyondTheDoublesFailWhenStored)
     const std::string cases[] = {"1,7976931348623159E308", "1E309", "1E500", "1E4932", "-1E309"};
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
-        long double value = 0.0L;
+        Extended value;
         ASSERT_NO_THROW(value = LireNombre(text));
         EXPECT_EQ(storeOutcome(value), kOverflow);
     }
@@ -171,16 +173,18 @@ TEST_F(NumberTextTest, ValuesBeyondTheDoublesFailWhenStored)
 
 TEST_F(NumberTextTest, StoreRoundsToNearestAndKeepsTheSign)
 {
-    const long double largest = DBL_MAX;
-    const long double halfUnit = 0x1p970L;  // half a unit in the last place of DBL_MAX
-    EXPECT_EQ(storeDouble(largest + halfUnit / 2), DBL_MAX);
+    const Extended largest = DBL_MAX;
+    const Extended halfUnit = 0x1p970;  // half a unit in the last place of DBL_MAX
+    EXPECT_EQ(storeDouble(largest + halfUnit / Extended(2)), DBL_MAX);
     EXPECT_EQ(storeOutcome(largest + halfUnit), kOverflow);  // a tie, to the even 2^1024
     EXPECT_EQ(storeOutcome(-(largest + halfUnit)), kOverflow);
-    EXPECT_EQ(storeDouble(1.0L + 0x1p-53L), 1.0);                    // tie to even, down
-    EXPECT_EQ(storeDouble(1.0L + 0x1p-53L + 0x1p-52L), 1.0 + 0x1p-51);  // tie to even, up
-    EXPECT_EQ(bits(storeDouble(-0x1p-1080L)), bits(-0.0));
-    EXPECT_EQ(storeDouble(0x1.8p-1074L), 0x1p-1073);  // subnormal tie, to even
-    EXPECT_EQ(storeDouble(-0x1.7p-1074L), -0x1p-1074);
+    const Extended one = 1.0;
+    EXPECT_EQ(storeDouble(one + Extended(0x1p-53)), 1.0);                         // tie to even, down
+    EXPECT_EQ(storeDouble(one + Extended(0x1p-53) + Extended(0x1p-52)), 1.0 + 0x1p-51);  // tie to even, up
+    const Extended smallest = 0x1p-1074;  // the smallest subnormal double
+    EXPECT_EQ(bits(storeDouble(-smallest / Extended(64))), bits(-0.0));
+    EXPECT_EQ(storeDouble(smallest * Extended(1.5)), 0x1p-1073);  // subnormal tie, to even
+    EXPECT_EQ(storeDouble(-smallest * Extended(1.4375)), -0x1p-1074);
 }
 
 TEST_F(NumberTextTest, VeryLongDigitStrings)

@@ -19,18 +19,21 @@ struct Decomposed {
     int exponent;
 };
 
-Decomposed decompose(long double value)
+Decomposed decompose(Extended value)
 {
-    int exponent = 0;
-    const long double fraction = std::frexp(value, &exponent);
-    return {static_cast<std::uint64_t>(std::ldexp(fraction, 64)), exponent - 64};
+    constexpr int kBias = 16383;
+    return {value.significand(), (value.signExponent() & 0x7FFF) - kBias - 63};
 }
+
+// The neighbours of a positive normal value inside its binade.
+Extended below(Extended value) { return Extended::fromBits(value.signExponent(), value.significand() - 1); }
+Extended above(Extended value) { return Extended::fromBits(value.signExponent(), value.significand() + 1); }
 
 // Whether p = s 2^e is the extended value nearest to 10^k, ties to even.
 // The neighbours of p lie half a unit away on each side, except below the
 // bottom of a binade, where the unit is halved: in quarter units,
 // (4s - 2) 2^(e-2) <= 10^k <= (4s + 2) 2^(e-2), with 4s - 1 at a binade's bottom.
-::testing::AssertionResult isNearestToPowerOfTen(long double p, unsigned k)
+::testing::AssertionResult isNearestToPowerOfTen(Extended p, unsigned k)
 {
     const Decomposed d = decompose(p);
     if (d.significand < (std::uint64_t{1} << 63))
@@ -70,44 +73,47 @@ TEST(PowersOfTenTest, EachStoredPowerIsTheNearestExtended)
 
 TEST(PowersOfTenTest, ExactUpToTenToThe27)
 {
-    long double exact = 1.0L;
-    for (int k = 0; k <= 27; ++k, exact *= 10.0L)
+    Extended exact = 1;
+    for (int k = 0; k <= 27; ++k, exact = exact * Extended(10))
         EXPECT_EQ(powerOfTen(k), exact) << "10^" << k;
 }
 
 // The check itself must tell a neighbour from the nearest value.
 TEST(PowersOfTenTest, NearestCheckRejectsTheNeighbours)
 {
-    const long double p = powerOfTen512(9);
-    EXPECT_FALSE(isNearestToPowerOfTen(std::nextafter(p, 0.0L), 4608));
-    EXPECT_FALSE(isNearestToPowerOfTen(std::nextafter(p, HUGE_VALL), 4608));
-    EXPECT_FALSE(isNearestToPowerOfTen(std::nextafter(powerOfTen(28), 0.0L), 28));
+    const Extended p = powerOfTen512(9);
+    EXPECT_FALSE(isNearestToPowerOfTen(below(p), 4608));
+    EXPECT_FALSE(isNearestToPowerOfTen(above(p), 4608));
+    EXPECT_FALSE(isNearestToPowerOfTen(below(powerOfTen(28)), 28));
 }
 
 TEST(PowersOfTenTest, ScalingAppliesTheThreeFactorsInTurn)
 {
     establishFloatEnvironment();
-    EXPECT_EQ(scaleByPowerOfTen(3.0L, 0), 3.0L);
-    EXPECT_EQ(scaleByPowerOfTen(7.0L, 5), 700000.0L);
-    EXPECT_EQ(scaleByPowerOfTen(700000.0L, -5), 7.0L);
+    EXPECT_EQ(scaleByPowerOfTen(Extended(3), 0), Extended(3));
+    EXPECT_EQ(scaleByPowerOfTen(Extended(7), 5), Extended(700000));
+    EXPECT_EQ(scaleByPowerOfTen(Extended(700000), -5), Extended(7));
     // 74 * 10^14, then * 10^32: two roundings, one unit below the nearest double.
     std::uint64_t pattern = 0;
-    const double scaled = static_cast<double>(scaleByPowerOfTen(74.0L, 46));
+    const double scaled = static_cast<double>(scaleByPowerOfTen(Extended(74), 46));
     std::memcpy(&pattern, &scaled, sizeof pattern);
     EXPECT_EQ(pattern, 0x49e033d7eca0adeeu);
     // 10^4999 uses all three: 10^7, 10^384, 10^4608; beyond the extended range.
-    EXPECT_TRUE(std::isinf(scaleByPowerOfTen(1.0L, 4999)));
-    EXPECT_TRUE(std::isfinite(scaleByPowerOfTen(1.0L, 4932)));
+    EXPECT_TRUE(isinf(scaleByPowerOfTen(Extended(1), 4999)));
+    EXPECT_TRUE(isfinite(scaleByPowerOfTen(Extended(1), 4932)));
 }
 
 TEST(PowersOfTenTest, ScalingDownBelowTenToTheMinus5119GivesZero)
 {
-    EXPECT_GT(scaleByPowerOfTen(1e4000L, -5119), 0.0L);
-    EXPECT_EQ(scaleByPowerOfTen(1e4000L, -5120), 0.0L);
-    EXPECT_FALSE(std::signbit(scaleByPowerOfTen(1e4000L, -5120)));
-    EXPECT_EQ(scaleByPowerOfTen(1e4000L, -1000000), 0.0L);
+    const Extended large = scaleByPowerOfTen(Extended(1), 4000);
+    const Extended zero = 0;
+    EXPECT_GT(scaleByPowerOfTen(large, -5119), zero);
+    EXPECT_EQ(scaleByPowerOfTen(large, -5120), zero);
+    EXPECT_FALSE(signbit(scaleByPowerOfTen(large, -5120)));
+    EXPECT_TRUE(signbit(scaleByPowerOfTen(-large, -5120)));
+    EXPECT_EQ(scaleByPowerOfTen(large, -1000000), zero);
     // Far below the extended range, the quotients end in a zero.
-    EXPECT_EQ(scaleByPowerOfTen(1.0L, -5119), 0.0L);
+    EXPECT_EQ(scaleByPowerOfTen(Extended(1), -5119), zero);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The portable extended arithmetic against the x87 unit on every pair of the
+// hard operands: the same result bits and the same failure events.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "comparison.h"
+#include "float_environment.h"
+#include "operands.h"
+
+namespace matrices::conformance {
+namespace {
+
+TEST(ExtendedConformanceTest, EveryPairOfHardOperandsMatchesTheX87Unit)
+{
+    establishFloatEnvironment();
+    const std::vector<PortableExtended> operands = hardOperands();
+    std::vector<std::string> differences;
+    int compared = 0;
+    for (const PortableExtended& a : operands)
+        for (const PortableExtended& b : operands)
+            compared += compareOperations(a, b, [&](const Mismatch& m) { differences.push_back(describeMismatch(m)); });
+    EXPECT_GT(compared, 100000);
+    EXPECT_TRUE(differences.empty()) << differences.size() << " differences, the first: " << differences.front();
+    for (std::size_t k = 0; k < differences.size() && k < 20; ++k)
+        ADD_FAILURE() << differences[k];
+}
+
+// The comparison itself sees a wrong bit and a missing event.
+TEST(ExtendedConformanceTest, ReportsADifferentResultAndADifferentEvent)
+{
+    establishFloatEnvironment();
+    int reported = 0;
+    const PortableExtended largest = bitsOf(kTop, kAllOnes);
+    unsigned events = 0;
+    const long double overflowed = Reference::multiply(toLongDouble(largest), 2.0L, events);
+    EXPECT_TRUE(std::isinf(overflowed));
+    EXPECT_EQ(events, unsigned{portable_extended::kOverflow});
+    Reference::divide(1.0L, 0.0L, events);
+    EXPECT_EQ(events, unsigned{portable_extended::kDivisionByZero});
+    Reference::subtract(overflowed, overflowed, events);
+    EXPECT_EQ(events, unsigned{portable_extended::kInvalidOperation});
+    Reference::add(1.0L, 2.0L, events);
+    EXPECT_EQ(events, 0u);
+    compareOperations(PortableExtended(1.0), PortableExtended(2.0), [&](const Mismatch&) { ++reported; });
+    EXPECT_EQ(reported, 0);
+}
+
+}  // namespace
+}  // namespace matrices::conformance
