@@ -20,6 +20,7 @@
 #include <string>
 
 #include "decimal_separator.h"
+#include "extended.h"
 #include "failure.h"
 #include "float_environment.h"
 #include "fuzz_check.h"
@@ -96,11 +97,26 @@ int decimalExponent(long double magnitude)
     return exponent;
 }
 
+// The fuzzers run on x86-64, whose long double has the extended format's bits.
+long double asLongDouble(matrices::Extended x)
+{
+    unsigned char bytes[sizeof(long double)] = {};
+    const std::uint64_t significand = x.significand();
+    const std::uint16_t signExponent = x.signExponent();
+    std::memcpy(bytes, &significand, sizeof significand);
+    std::memcpy(bytes + sizeof significand, &signExponent, sizeof signExponent);
+    long double value = 0;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
 void checkReadBack(double value, const std::string& text)
 {
     long double readBack = 0.0L;
+    matrices::Extended extendedReadBack;
     try {
-        readBack = matrices::LireNombre(text);
+        extendedReadBack = matrices::LireNombre(text);
+        readBack = asLongDouble(extendedReadBack);
     } catch (const matrices::Failure&) {
         fail("a written text reads back", text);
     }
@@ -117,7 +133,7 @@ void checkReadBack(double value, const std::string& text)
 
     double stored = 0.0;
     try {
-        stored = matrices::storeDouble(readBack);
+        stored = matrices::storeDouble(extendedReadBack);
     } catch (const matrices::Failure& failure) {
         matrices::establishFloatEnvironment();
         if (failure.message() != matrices::kOverflowText || std::fabs(readBack) <= static_cast<long double>(DBL_MAX))

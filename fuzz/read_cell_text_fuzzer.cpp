@@ -9,12 +9,11 @@
 // blanks change neither whether a text is accepted nor, to the last bit, its value.
 
 #include <cfloat>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
+#include "extended.h"
 #include "failure.h"
 #include "float_environment.h"
 #include "fuzz_check.h"
@@ -26,7 +25,7 @@ using matrices::fuzz::fail;
 
 struct Reading {
     bool accepted;
-    long double value;
+    matrices::Extended value;
 };
 
 Reading read(const std::string& text)
@@ -37,15 +36,13 @@ Reading read(const std::string& text)
         matrices::establishFloatEnvironment();
         if (failure.message() != matrices::conversionFailureText(text))
             fail("a rejected text raises the conversion failure quoting it", text);
-        return {false, 0.0L};
+        return {false, matrices::Extended(0)};
     }
 }
 
-// The 80 bits of an extended value; the padding bytes after them are not part of it.
-bool sameBits(long double a, long double b)
+bool sameBits(matrices::Extended a, matrices::Extended b)
 {
-    constexpr std::size_t kExtendedBytes = 10;
-    return std::memcmp(&a, &b, kExtendedBytes) == 0;
+    return a.signExponent() == b.signExponent() && a.significand() == b.significand();
 }
 
 std::string withoutOuterBlanks(const std::string& text)
@@ -56,7 +53,7 @@ std::string withoutOuterBlanks(const std::string& text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void checkStore(long double value, const std::string& text)
+void checkStore(matrices::Extended value, const std::string& text)
 {
     try {
         const double stored = matrices::storeDouble(value);
@@ -66,7 +63,8 @@ void checkStore(long double value, const std::string& text)
         matrices::establishFloatEnvironment();
         if (failure.message() != matrices::kOverflowText)
             fail("the store fails only with the overflow failure", text);
-        if (std::fabs(value) <= static_cast<long double>(DBL_MAX))
+        const matrices::Extended largest = DBL_MAX;
+        if (value <= largest && value >= -largest)
             fail("the store overflows only beyond the largest double", text);
     }
 }
@@ -95,9 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     if (!sameBits(reading.value, strippedReading.value))
         fail("outer blanks do not change the value", text);
-    if (!std::isfinite(reading.value))
+    if (!isfinite(reading.value))
         fail("an accepted value is finite", text);
-    if (std::signbit(reading.value) != (stripped.front() == '-'))
+    if (signbit(reading.value) != (stripped.front() == '-'))
         fail("an accepted value is negative exactly after a minus sign", text);
     checkStore(reading.value, text);
     return 0;
