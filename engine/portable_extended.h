@@ -13,6 +13,11 @@ namespace matrices {
 // gradual underflow below the smallest normal value 2^-16382 and an infinity
 // beyond the largest finite value. An operation without a defined result
 // gives the x87 default NaN (negative, quiet, significand C000...0).
+// Only the encodings that operations and conversions produce are defined:
+// the integer bit set exactly when the biased exponent is not 0. The x87
+// unit rejects the others (unnormals, pseudo-infinities, pseudo-NaNs) as
+// invalid operands and reads a pseudo-denormal as a normal value; this type
+// reads all of them by their value, and never makes one.
 class PortableExtended {
 public:
     constexpr PortableExtended() = default;

@@ -28,11 +28,14 @@ TEST(ExtendedConformanceTest, EveryPairOfHardOperandsMatchesTheX87Unit)
         ADD_FAILURE() << differences[k];
 }
 
-// The comparison itself sees a wrong bit and a missing event.
+// The reference reads the events from the unit's status word, and the
+// comparison reports a difference in the bits and in the events. An unnormal
+// (a biased exponent with the integer bit clear) is an encoding that no
+// operation produces and that the two implementations treat differently: the
+// unit rejects it as an invalid operand, the portable one reads its value.
 TEST(ExtendedConformanceTest, ReportsADifferentResultAndADifferentEvent)
 {
     establishFloatEnvironment();
-    int reported = 0;
     const PortableExtended largest = bitsOf(kTop, kAllOnes);
     unsigned events = 0;
     const long double overflowed = Reference::multiply(toLongDouble(largest), 2.0L, events);
@@ -44,8 +47,20 @@ TEST(ExtendedConformanceTest, ReportsADifferentResultAndADifferentEvent)
     EXPECT_EQ(events, unsigned{portable_extended::kInvalidOperation});
     Reference::add(1.0L, 2.0L, events);
     EXPECT_EQ(events, 0u);
-    compareOperations(PortableExtended(1.0), PortableExtended(2.0), [&](const Mismatch&) { ++reported; });
-    EXPECT_EQ(reported, 0);
+
+    std::vector<std::string> reported;
+    compareOperations(PortableExtended(1.0), PortableExtended(2.0),
+                      [&](const Mismatch& m) { reported.push_back(describeMismatch(m)); });
+    EXPECT_TRUE(reported.empty());
+
+    const PortableExtended unnormal = bitsOf(kOne, kIntegerBit >> 1);
+    compareOperations(unnormal, PortableExtended(1.0), [&](const Mismatch& m) {
+        if (m.operation == "add")
+            reported.push_back(describeMismatch(m));
+    });
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], "add(3fff:4000000000000000, 3fff:8000000000000000): "
+                           "x87 ffff:c000000000000000 { invalid }, portable 3fff:c000000000000000 { }");
 }
 
 }  // namespace
