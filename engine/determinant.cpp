@@ -36,8 +36,14 @@ Extended SubDeterminants::expand(IndexSet rows, IndexSet columns)
     for (int c = 1; c <= 5; ++c) {
         if ((columns & (1u << (c - 1))) == 0)
             continue;
-        const Extended term = of(lowerRows, without(columns, c)) * element(r1, c);
-        sum = t == 1 ? term : t % 2 == 0 ? sum - term : sum + term;
+        const Extended minorOfTerm = of(lowerRows, without(columns, c));
+        const Extended term = minorOfTerm * element(r1, c);
+        if (t == 1)
+            sum = term;
+        else if (t % 2 == 0)
+            sum = sum - term;
+        else
+            sum = sum + term;
         ++t;
     }
     return sum;

@@ -14,7 +14,10 @@ namespace matrices {
 // PortableExtended, so that the engine builds with either.
 class HardwareExtended {
 public:
-    constexpr HardwareExtended() = default;
+    // As for the built-in floating types: HardwareExtended() is +0, while a
+    // variable left to default initialisation holds no value until assigned,
+    // so that a table of them costs nothing to set up.
+    HardwareExtended() = default;
     constexpr HardwareExtended(double value) : value_(value) {}
     HardwareExtended(long double) = delete;
     template <typename Integer, std::enable_if_t<std::is_integral_v<Integer>, int> = 0>
@@ -67,7 +70,15 @@ public:
     friend bool operator>=(HardwareExtended a, HardwareExtended b) { return a.value_ >= b.value_; }
 
     friend HardwareExtended rint(HardwareExtended x) { return {std::rint(x.value_), Raw{}}; }
-    friend std::int64_t llrint(HardwareExtended x) { return std::llrint(x.value_); }
+    // The unit's own conversion (fistp) in its rounding mode, to nearest with
+    // ties to even; beyond the 64-bit range the integer indefinite, INT64_MIN.
+    // The same as std::llrint without the call into the C library.
+    friend std::int64_t llrint(HardwareExtended x)
+    {
+        std::int64_t result;
+        asm("fistpll %0" : "=m"(result) : "t"(x.value_) : "st");
+        return result;
+    }
     friend bool isnan(HardwareExtended x) { return std::isnan(x.value_); }
     friend bool isinf(HardwareExtended x) { return std::isinf(x.value_); }
     friend bool isfinite(HardwareExtended x) { return std::isfinite(x.value_); }
@@ -77,7 +88,7 @@ private:
     struct Raw {};
     constexpr HardwareExtended(long double value, Raw) : value_(value) {}
 
-    long double value_ = 0.0L;
+    long double value_;
 };
 
 }  // namespace matrices

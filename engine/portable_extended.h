@@ -20,7 +20,10 @@ namespace matrices {
 // reads all of them by their value, and never makes one.
 class PortableExtended {
 public:
-    constexpr PortableExtended() = default;
+    // As for the built-in floating types: PortableExtended() is +0, while a
+    // variable left to default initialisation holds no value until assigned,
+    // so that a table of them costs nothing to set up.
+    PortableExtended() = default;
     PortableExtended(double value);  // exact
     // A long double is no extended value on every processor.
     PortableExtended(long double) = delete;
@@ -33,10 +36,7 @@ public:
 
     static constexpr PortableExtended fromBits(std::uint16_t signExponent, std::uint64_t significand)
     {
-        PortableExtended x;
-        x.significand_ = significand;
-        x.signExponent_ = signExponent;
-        return x;
+        return PortableExtended(significand, signExponent);
     }
     constexpr std::uint16_t signExponent() const { return signExponent_; }
     constexpr std::uint64_t significand() const { return significand_; }
@@ -62,11 +62,15 @@ public:
     friend bool operator>=(PortableExtended a, PortableExtended b) { return b <= a; }
 
 private:
+    constexpr PortableExtended(std::uint64_t significand, std::uint16_t signExponent)
+        : significand_(significand), signExponent_(signExponent)
+    {
+    }
     static PortableExtended fromSigned(std::int64_t value);
     static PortableExtended fromUnsigned(std::uint64_t value);
 
-    std::uint64_t significand_ = 0;
-    std::uint16_t signExponent_ = 0;
+    std::uint64_t significand_;
+    std::uint16_t signExponent_;
 };
 
 PortableExtended& operator+=(PortableExtended& a, PortableExtended b);
