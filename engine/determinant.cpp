@@ -1,12 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "determinant.h"
 
+#include <array>
+
 namespace matrices {
 
 namespace {
 
-// The lowest number of a non-empty set: one more than its trailing zero bits.
-int first(IndexSet set) { return __builtin_ctz(set) + 1; }
+// The lowest number of every non-empty set of numbers 1 to 5, looked up in
+// one step with the standard library alone: any compiler builds it.
+constexpr std::array<int, 32> lowestNumbers()
+{
+    std::array<int, 32> lowest{};
+    for (IndexSet set = 1; set < 32; ++set) {
+        int number = 1;
+        while ((set & (1u << (number - 1))) == 0)
+            ++number;
+        lowest[set] = number;
+    }
+    return lowest;
+}
+
+constexpr std::array<int, 32> kLowestNumber = lowestNumbers();
+
+int first(IndexSet set) { return kLowestNumber[set]; }
 
 }  // namespace
 
