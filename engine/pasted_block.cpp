@@ -342,7 +342,7 @@ std::string_view withoutLeftRight(std::string_view text)
 }
 
 // The body of "\begin{ENV} ... \end{ENV}" for a matrix environment (an
-// array's column specification skipped), the whole text when it has none;
+// array's column format skipped), the whole text when it has none;
 // nothing for an environment of another kind.
 std::optional<std::string_view> latexBody(std::string_view text)
 {

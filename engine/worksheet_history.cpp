@@ -5,19 +5,24 @@
 
 namespace matrices {
 
-WorksheetState captureState(const CellAccess& cells, const Worksheet& sheet)
+WorksheetState captureState(const CellAccess& cells, const Worksheet& sheet, const WorksheetState* shared)
 {
     WorksheetState state{{}, sheet.MatM, sheet.MatN, sheet.MatR, sheet.Table4, sheet.DetM, sheet.DetN};
-    for (int field = 0; field < kFieldCount; ++field)
-        state.texts[field] = cells.text(field);
+    for (int field = 0; field < kFieldCount; ++field) {
+        const std::string_view text = cells.text(field);
+        if (shared && *shared->texts[field] == text)
+            state.texts[field] = shared->texts[field];
+        else
+            state.texts[field] = std::make_shared<const std::string>(text);
+    }
     return state;
 }
 
 void restoreState(const WorksheetState& state, CellAccess& cells, Worksheet& sheet)
 {
     for (int field = 0; field < kFieldCount; ++field)
-        if (cells.text(field) != state.texts[field])
-            cells.setText(field, state.texts[field]);
+        if (cells.text(field) != *state.texts[field])
+            cells.setText(field, *state.texts[field]);
     sheet.MatM = state.MatM;
     sheet.MatN = state.MatN;
     sheet.MatR = state.MatR;
@@ -28,7 +33,8 @@ void restoreState(const WorksheetState& state, CellAccess& cells, Worksheet& she
 
 void WorksheetHistory::record(std::string caption)
 {
-    undoSteps_.push_back({std::move(caption), captureState(cells_, sheet_)});
+    const WorksheetState* last = undoSteps_.empty() ? nullptr : &undoSteps_.back().state;
+    undoSteps_.push_back({std::move(caption), captureState(cells_, sheet_, last)});
     if (undoSteps_.size() > depth_)
         undoSteps_.pop_front();
     redoSteps_.clear();
@@ -54,7 +60,7 @@ void WorksheetHistory::undo()
         return;
     Step step = std::move(undoSteps_.back());
     undoSteps_.pop_back();
-    redoSteps_.push_back({step.caption, captureState(cells_, sheet_)});
+    redoSteps_.push_back({step.caption, captureState(cells_, sheet_, &step.state)});
     restoreState(step.state, cells_, sheet_);
 }
 
@@ -64,7 +70,7 @@ void WorksheetHistory::redo()
         return;
     Step step = std::move(redoSteps_.back());
     redoSteps_.pop_back();
-    undoSteps_.push_back({step.caption, captureState(cells_, sheet_)});
+    undoSteps_.push_back({step.caption, captureState(cells_, sheet_, &step.state)});
     restoreState(step.state, cells_, sheet_);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,14 +14,17 @@
 namespace matrices {
 
 // The whole state of the calculator: the 76 texts and the six numeric
-// variables.
+// variables. States share the storage of a text they hold alike, so that a
+// long text that stays in a cell is kept once, however many steps hold it.
 struct WorksheetState {
-    std::array<std::string, kFieldCount> texts;
+    std::array<std::shared_ptr<const std::string>, kFieldCount> texts;
     Matrix MatM, MatN, MatR, Table4;
     double DetM, DetN;
 };
 
-WorksheetState captureState(const CellAccess& cells, const Worksheet& sheet);
+// A text equal to that of the same field in `shared` shares its storage.
+WorksheetState captureState(const CellAccess& cells, const Worksheet& sheet,
+                            const WorksheetState* shared = nullptr);
 // Writes back every text that differs, and all six variables bit for bit.
 void restoreState(const WorksheetState& state, CellAccess& cells, Worksheet& sheet);
 

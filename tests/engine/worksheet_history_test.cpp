@@ -208,5 +208,22 @@ TEST(WorksheetStateTest, RestoreWritesOnlyTheTextsThatDiffer)
     EXPECT_EQ(cells.text(kEdit1), "");
 }
 
+// A long text that stays in its cell across many steps is kept once: each
+// state shares it with the state captured before.
+TEST(WorksheetStateTest, AnUnchangedTextSharesTheStorageOfTheStateBefore)
+{
+    TextStore cells;
+    Worksheet sheet(cells);
+    cells.setText(0, std::string(1000000, '7'));
+    cells.setText(1, "1");
+    const WorksheetState before = captureState(cells, sheet);
+    cells.setText(1, "2");
+    const WorksheetState after = captureState(cells, sheet, &before);
+    EXPECT_EQ(after.texts[0], before.texts[0]);
+    EXPECT_NE(after.texts[1], before.texts[1]);
+    EXPECT_EQ(*after.texts[1], "2");
+    EXPECT_EQ(*after.texts[2], "");
+}
+
 }  // namespace
 }  // namespace matrices
