@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The portable extended arithmetic against the x87 unit on every pair of the
 // hard operands: the same result bits and the same failure events.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,25 @@ TEST(ExtendedConformanceTest, EveryPairOfHardOperandsMatchesTheX87Unit)
     EXPECT_TRUE(differences.empty()) << differences.size() << " differences, the first: " << differences.front();
     for (std::size_t k = 0; k < differences.size() && k < 20; ++k)
         ADD_FAILURE() << differences[k];
+}
+
+// Integers convert exactly: zero to +0, the ends of both ranges, values with
+// more bits than a double holds, all as the unit's integer load makes them.
+TEST(ExtendedConformanceTest, IntegersConvertAsTheX87UnitLoadsThem)
+{
+    const std::int64_t signedValues[] = {0, 1, -1, 10, -10, INT64_MAX, INT64_MIN, INT64_MIN + 1,
+                                         (std::int64_t{1} << 53) + 1, -((std::int64_t{1} << 62) + 3)};
+    for (std::int64_t value : signedValues) {
+        EXPECT_EQ(describe(PortableExtended(value)), describe(fromLongDouble(static_cast<long double>(value))))
+            << value;
+        const int narrow = static_cast<int>(value);
+        EXPECT_EQ(describe(PortableExtended(narrow)), describe(fromLongDouble(static_cast<long double>(narrow))))
+            << narrow;
+    }
+    const std::uint64_t unsignedValues[] = {0, 1, std::uint64_t{1} << 63, (std::uint64_t{1} << 63) + 1, UINT64_MAX};
+    for (std::uint64_t value : unsignedValues)
+        EXPECT_EQ(describe(PortableExtended(value)), describe(fromLongDouble(static_cast<long double>(value))))
+            << value;
 }
 
 // The reference reads the events from the unit's status word, and the

@@ -45,10 +45,15 @@ inline std::vector<PortableExtended> hardOperands()
         bitsOf(64, kIntegerBit | 1),                    // just above 2^-16319
         bitsOf(kOne, kIntegerBit),                      // 1
         bitsOf(kOne, kIntegerBit | 1),                  // 1 + 2^-63
+        bitsOf(kOne, kAllOnes - 1),                     // 2 - 2^-62: dividing into it leaves a
+                                                        // subnormal quotient a rest below half
+        bitsOf(kOne, 0xFFF4000000000000),               // its bits read as a double: a signalling NaN
         bitsOf(kOne - 1, kAllOnes),                     // 1 - 2^-64
         bitsOf(kOne - 64, kIntegerBit),                 // 2^-64: half a unit of 1
         bitsOf(kOne - 64, kIntegerBit | 1),             // just above it
         bitsOf(kOne - 65, kAllOnes),                    // just below it
+        bitsOf(kOne - 65, kIntegerBit | 1),             // just above a quarter unit of 1: its last
+                                                        // bit only a sticky bit from 1 can keep
         bitsOf(kOne - 63, kIntegerBit | (kIntegerBit >> 1)),  // 3 2^-64
         bitsOf(kOne + 1, kIntegerBit | (kIntegerBit >> 1)),   // 3
         bitsOf(kOne - 1, kIntegerBit),                        // 0.5
