@@ -4,7 +4,8 @@
 # The program's command line, run as a process without any display: --help
 # and --version print on standard output and end with status 0; any other
 # option or argument prints the reason and the usage on the error stream and
-# ends with status 2. With the X11 platform and no display, reaching the
+# ends with status 2. The toolkit's own options are left for the window, which
+# opens as without them (here: fails to, for want of a display). With the X11 platform and no display, reaching the
 # toolkit would abort, so these must answer before it.
 #   command_line.sh PROGRAM
 set -euo pipefail
@@ -64,5 +65,14 @@ expect 2 '' "matrices : argument inattendu : --help
 $usage" -- --help
 expect 2 '' "matrices : une option ne prend pas de valeur
 $usage" --version=2
+
+# The toolkit's options, with their values, pass; the program's own still
+# answer around them, and after "--" nothing is the toolkit's.
+expect 0 "$usage" '' -platform xcb --help
+expect 0 'matrices 1.0' '' --session 1234abcd -reverse --version
+expect 1 '' "matrices : impossible d'ouvrir un affichage, la variable DISPLAY n'est pas définie." \
+    -session 1234abcd -style fusion
+expect 2 '' "matrices : argument inattendu : -reverse
+$usage" -- -reverse
 
 [ "$failures" -eq 0 ]
