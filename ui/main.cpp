@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <optional>
+
 #include "Unit1.h"
 #include "application_title.h"
 #include "command_line.h"
@@ -23,9 +25,9 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> status = matrices::answerCommandLine(argc, argv))
         return *status;
-    matrices::reportDisplayFailureInFrench();
+    std::optional<matrices::DisplayOpening> opening(std::in_place, argc, argv);
     matrices::MatricesApplication application(argc, argv);
-    matrices::reportMessagesAsUsual();
+    opening.reset();
     QApplication::setApplicationName(QStringLiteral("matrices"));
     QApplication::setDesktopFileName(QStringLiteral(MATRICES_APP_ID));
 

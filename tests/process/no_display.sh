@@ -5,13 +5,16 @@
 # Starts the real program as a user's shell would, with the toolkit left to
 # choose its platform (the X11 one here): without DISPLAY, and with displays
 # that do not answer (a local display number and a TCP display on loopback
-# that nothing serves). Each start must print one French line naming the
-# display tried on standard error, nothing on standard output, and end with
-# status 1, not with a signal.
+# that nothing serves, a server that takes the connection and never answers,
+# a display named by the toolkit's -display option). Each start must print
+# one French line naming the display tried on standard error, nothing on
+# standard output, and end with status 1, not with a signal.
 set -uo pipefail
 program=$(realpath "$1")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../../tools/virtual-screen.sh"
+virtual_screen_pid=
+trap '[ -z "$virtual_screen_pid" ] || kill -CONT "$virtual_screen_pid" 2>/dev/null; [ -z "$virtual_screen_pid" ] || kill "$virtual_screen_pid" 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
 
 # A display number that no server on this machine listens on.
@@ -26,13 +29,17 @@ free_display_number()
 }
 number=$(free_display_number)
 
+# check CASE EXPECTED [ENVIRONMENT...] [-- ARGUMENT...]
 check()
 {
   local case=$1 expected=$2
   shift 2
+  local environment=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do environment+=("$1"); shift; done
+  [ $# -eq 0 ] || shift
   local status
-  (cd "$work" && env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "$@" \
-    timeout 20 "$program" >"$work/out" 2>"$work/err" </dev/null)
+  (cd "$work" && env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "${environment[@]}" \
+    timeout 20 "$program" "$@" >"$work/out" 2>"$work/err" </dev/null)
   status=$?
   local lines
   lines=$(wc -l <"$work/err")
@@ -59,6 +66,17 @@ check "local display :$number" \
 check "TCP display 127.0.0.1:$number" \
   "matrices : impossible d'ouvrir l'affichage « 127.0.0.1:$number »." \
   DISPLAY="127.0.0.1:$number"
+check "the toolkit's -display :$number" \
+  "matrices : impossible d'ouvrir l'affichage « :$number »." \
+  DISPLAY=":0" -- -display ":$number"
 
-echo "$((3 - failures)) passed, $failures failed"
+# A server stopped by a signal: the kernel still takes connections on its
+# socket, but nothing answers them.
+start_virtual_screen 640x480 "$work" || { echo "FAIL: no virtual screen"; exit 1; }
+kill -STOP "$virtual_screen_pid"
+check "stopped server $DISPLAY" \
+  "matrices : impossible d'ouvrir l'affichage « $DISPLAY »." \
+  DISPLAY="$DISPLAY"
+
+echo "$((5 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
