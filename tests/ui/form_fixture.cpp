@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -20,20 +21,27 @@ SeenPopup closePopupOpenedBy(const std::function<void()>& action)
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&seen] {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            seen.shown = true;
-            seen.name = popup->objectName();
-            seen.items.clear();
-            for (QAction* item : popup->actions())
-                seen.items << item->text().section(QLatin1Char('\t'), 0, 0);
-            popup->close();
-        }
+        QWidget* popup = QApplication::activePopupWidget();
+        // A popup is closed once the platform has made it the active window:
+        // an activation still on its way when it closes would arrive for a
+        // hidden window and leave the application without an active one.
+        if (!popup || QGuiApplication::focusWindow() != popup->windowHandle())
+            return;
+        seen.shown = true;
+        seen.name = popup->objectName();
+        seen.items.clear();
+        for (QAction* item : popup->actions())
+            seen.items << item->text().section(QLatin1Char('\t'), 0, 0);
+        popup->close();
     });
     poll.start();
     action();
-    // A menu may open only after the action returns; none within a second
-    // means none.
-    if (!QTest::qWaitFor([&seen] { return seen.shown; }, 1000))
+    // A menu opens while the event that asks for it is handled, or from an
+    // event that handling posts: one run by exec() has been read and closed
+    // inside the action, one shown by popup() is open once those are handled;
+    // one that is never closed counts as none seen.
+    QCoreApplication::processEvents();
+    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }))
         return SeenPopup{};
     return seen;
 }

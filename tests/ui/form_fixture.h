@@ -33,8 +33,9 @@ struct SeenPopup {
     QStringList items;
 };
 
-// Runs the action; every popup menu open meanwhile is read and closed at once.
-// Waits up to a second after the action for one to open.
+// Runs the action; every popup menu it opens is read and closed as soon as it
+// is the active window. Gives what the last one showed; nothing when the
+// action and the events it posted opened none.
 SeenPopup closePopupOpenedBy(const std::function<void()>& action);
 
 // Runs the application's event loop, as the program does after showing its
