@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -159,22 +160,25 @@ private slots:
         const QList<QWidget*> controls = {control("a12"), control("b55"), control("R11"), control("Edit1"),
                                           control("Reset"), somme, control("CopierNM")};
 
+        const QList<QPushButton*> pressed = {control<QPushButton>("Reset"), somme, control<QPushButton>("CopierNM")};
+        bool clickedWhileOpen = false;
         bool stillOpen = false;
         QList<bool> unavailable;
         BoxWatch watch([&](QMessageBox* box) {
             for (QWidget* widget : controls)
                 unavailable << !accessible(widget)->state().focusable;
             unavailable << aboutItem(control<QMenu>("PopupMenu1"))->state().disabled;
-            press(control("Reset"));
-            press(somme);
-            press(control("CopierNM"));
+            for (QPushButton* button : pressed)
+                press(button);
             accessible(control("b11"))->setText(QAccessible::Value, "7");
             accessible(control("b12"))->editableTextInterface()->insertText(0, "8");
             accessible(control("R11"))->editableTextInterface()->replaceText(0, 0, "9");
             accessible(control("Edit1"))->editableTextInterface()->deleteText(0, 3);
             accessible(control("a12"))->editableTextInterface()->deleteText(0, 5);
-            // A pressed button clicks a moment later.
-            QTest::qWait(300);
+            // A pressed button is held down and clicks a moment later.
+            clickedWhileOpen = QTest::qWaitFor([&] {
+                return std::none_of(pressed.begin(), pressed.end(), [](QPushButton* b) { return b->isDown(); });
+            });
             stillOpen = QApplication::activeModalWidget() == box;
         });
         if (errorBox)
@@ -183,8 +187,8 @@ private slots:
             control<QAction>("proposde1")->trigger();
         QTRY_VERIFY(watch.opened > 0);
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        QTest::qWait(200);
 
+        QVERIFY(clickedWhileOpen);
         QVERIFY(stillOpen);
         QCOMPARE(watch.opened, 1);
         QCOMPARE(unavailable, QList<bool>(controls.size() + 1, true));
