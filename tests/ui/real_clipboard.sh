@@ -23,8 +23,19 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>>
 timeout 10 xdotool windowfocus --sync "$window" 2>>"$work/xdotool.log" || fail "the window took no focus"
 
 # Fills a selection (clipboard or primary); xclip keeps serving it until the
-# program takes the selection over or the screen ends.
-offer() { printf '%b' "$2" | timeout 10 xclip -selection "$1" -loops 0 2>>"$work/xclip.log" & }
+# program takes the selection over or the screen ends. Returns once the
+# selection serves the text, so that a paste cannot come before it.
+offer() {
+    local attempt
+    printf '%b' "$2" >"$work/offered"
+    timeout 10 xclip -selection "$1" -loops 0 "$work/offered" 2>>"$work/xclip.log" &
+    for attempt in $(seq 100); do
+        timeout 5 xclip -selection "$1" -o >"$work/served" 2>/dev/null &&
+            cmp -s "$work/offered" "$work/served" && return 0
+        sleep 0.1
+    done
+    fail "the $1 selection did not serve the offered text within 10 s"
+}
 # What the clipboard holds in the given type.
 clipboard() { timeout 5 xclip -selection clipboard -o -t "$1" 2>>"$work/xclip.log" || true; }
 # Points at the middle of a control, given by its place in the window.
@@ -44,13 +55,11 @@ expect_grid_m() {
 
 # a11 has the focus after start-up: a block from a spreadsheet, CRLF lines.
 offer clipboard '1,5\t-2\r\n3\t4\r\n'
-sleep 0.3
 xdotool key ctrl+v
 expect_grid_m '1,5\t-2\t0\t0\t0\n3\t4\t0\t0\t0\n0\t0\t0\t0\t0\n0\t0\t0\t0\t0\n0\t0\t0\t0\t0' "Ctrl+V of a block"
 
 # The middle button pastes the selection into the cell under the mouse, a34.
 offer primary '[7.25 8]'
-sleep 0.3
 point 256 344
 xdotool click 2
 # The keypad's decimal key, in a55 emptied first.
