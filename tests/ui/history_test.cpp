@@ -64,7 +64,8 @@ class HistoryTest : public QObject {
         poll.setInterval(5);
         connect(&poll, &QTimer::timeout, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
+            // Closed once active, so that no activation of it comes after.
+            if (!menu || QGuiApplication::focusWindow() != menu->windowHandle())
                 return;
             poll.stop();
             for (QAction* item : menu->actions()) {
