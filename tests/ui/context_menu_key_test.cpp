@@ -52,8 +52,8 @@ private slots:
             [&] { QTest::keyClick(form_->windowHandle(), Qt::Key_F10, Qt::ShiftModifier); });
         QCOMPARE(seen.name, menu);
         QCOMPARE(fieldTexts(*form_), before);
-        // The control keeps the window's focus.
-        QCOMPARE(form_->focusWidget(), target);
+        // The control has the focus again once the menu is closed.
+        QCOMPARE(QApplication::focusWidget(), target);
     }
 
     // F10 alone, or with another modifier, opens nothing.
