@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "decimal_separator.h"
@@ -142,6 +143,17 @@ DecadeTable buildDecadeThresholds()
     return thresholds;
 }
 
+// floor(log2(magnitude)) of a positive finite double: the unbiased exponent
+// of its bits, or for a subnormal, whose exponent field is zero, the
+// library's answer.
+int binaryExponent(double magnitude)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int exponentField = static_cast<int>(bits >> 52);
+    return exponentField != 0 ? exponentField - 1023 : std::ilogb(magnitude);
+}
+
 // The E with 10^(E-1) <= magnitude < 10^E, for a positive finite double.
 // With b = floor(log2(magnitude)), E - 1 = floor(log10(magnitude)) is
 // floor(b log10(2)) or one more, since log10(2) < 1; the thresholds decide.
@@ -150,18 +162,28 @@ DecadeTable buildDecadeThresholds()
 int decimalExponent(double magnitude)
 {
     static const DecadeTable thresholds = buildDecadeThresholds();
-    const int b = std::ilogb(magnitude);
+    const int b = binaryExponent(magnitude);
     int k = (b * 78913) >> 18;  // floor(b log10(2)), an arithmetic shift
     if (magnitude >= thresholds[k + 1 - kLowestDecade])
         ++k;
     return k + 1;
 }
 
+// "00", "01", ..., "99": the two decimal digits of every number below 100.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int pair = 0; pair < 100; ++pair) {
+        pairs[2 * pair] = static_cast<char>('0' + pair / 10);
+        pairs[2 * pair + 1] = static_cast<char>('0' + pair % 10);
+    }
+    return pairs;
+}();
+
 // The two decimal digits of a number below 100.
 void putTwoDigits(char* out, std::uint32_t pair)
 {
-    out[0] = static_cast<char>('0' + pair / 10);
-    out[1] = static_cast<char>('0' + pair % 10);
+    out[0] = kDigitPairs[2 * pair];
+    out[1] = kDigitPairs[2 * pair + 1];
 }
 
 // The significant digits of a positive finite double, at most 15 and without
