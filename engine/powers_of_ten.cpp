@@ -10,13 +10,6 @@ namespace matrices {
 
 namespace {
 
-// Index 0 of each table holds 10^0, so that a table is indexed by its j or h.
-struct PowerTables {
-    std::array<Extended, 32> units;
-    std::array<Extended, 16> thirtyTwos;
-    std::array<Extended, 10> fiveHundredTwelves;
-};
-
 // The extended value nearest to 10^k, ties to even: the leading 64 bits of
 // the exact power, rounded on the bits below them.
 Extended nearestExtended(unsigned k)
@@ -40,7 +33,9 @@ Extended nearestExtended(unsigned k)
     return Extended::fromBits(static_cast<std::uint16_t>(exponent + 63 + kBias), significand);
 }
 
-PowerTables buildTables()
+}  // namespace
+
+PowerTables buildPowerTables()
 {
     PowerTables tables{};
     for (unsigned k = 0; k < tables.units.size(); ++k)
@@ -52,41 +47,10 @@ PowerTables buildTables()
     return tables;
 }
 
-const PowerTables& tables()
-{
-    static const PowerTables built = buildTables();
-    return built;
-}
+Extended powerOfTen(int k) { return powerTables().units.at(k); }
 
-}  // namespace
+Extended powerOfTen32(int j) { return powerTables().thirtyTwos.at(j); }
 
-Extended powerOfTen(int k) { return tables().units.at(k); }
-
-Extended powerOfTen32(int j) { return tables().thirtyTwos.at(j); }
-
-Extended powerOfTen512(int h) { return tables().fiveHundredTwelves.at(h); }
-
-Extended scaleByPowerOfTen(Extended x, int n)
-{
-    if (n == 0)
-        return x;
-    if (n <= kZeroScale)
-        return signbit(x) ? -Extended(0) : Extended(0);
-    const PowerTables& powers = tables();
-    const int m = n < 0 ? -n : n;
-    const int j = (m / 32) % 16;
-    const int h = m / 512;
-    const Extended unit = powers.units[m % 32];
-    x = n > 0 ? x * unit : x / unit;
-    if (j != 0) {
-        const Extended thirtyTwo = powers.thirtyTwos[j];
-        x = n > 0 ? x * thirtyTwo : x / thirtyTwo;
-    }
-    if (h != 0) {
-        const Extended fiveHundredTwelve = powers.fiveHundredTwelves.at(h);
-        x = n > 0 ? x * fiveHundredTwelve : x / fiveHundredTwelve;
-    }
-    return x;
-}
+Extended powerOfTen512(int h) { return powerTables().fiveHundredTwelves.at(h); }
 
 }  // namespace matrices
