@@ -73,7 +73,8 @@ void Worksheet::inverseCommand(Grid grid)
     ChargerTable4();
     storeInverse(value, Table4, MatR);
     AfficherResult();
-    cells_.setText(kEdit1, determinantSentence(grid, value));
+    SentenceText sentence;
+    cells_.setText(kEdit1, determinantSentence(grid, value, sentence));
 }
 
 // A determinant too large for a double fails at the store: the old value,
@@ -83,7 +84,8 @@ void Worksheet::determinantStage(Grid grid, SubDeterminants& subDeterminants)
     double& value = determinantOf(grid);
     value = storeDouble(subDeterminants.of(kAllFive, kAllFive));
     Efface_Result();
-    cells_.setText(kEdit1, determinantSentence(grid, value));
+    SentenceText sentence;
+    cells_.setText(kEdit1, determinantSentence(grid, value, sentence));
 }
 
 void Worksheet::comatrixStage(Grid grid, SubDeterminants& subDeterminants)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts.h"
 
+#include <algorithm>
+
 #include "number_text.h"
 
 namespace matrices {
@@ -22,8 +24,10 @@ const std::string kCopyResultsToMSentence = "Recopie de \"Résultats\" vers Mn,p
 const std::string kCopyResultsToNSentence = "Recopie de \"Résultats\" vers Nn,p effectuée.";
 const std::string kCopyMToNSentence = "La recopie de Mn,p vers Nn,p est effectuée.";
 const std::string kCopyNToMSentence = "La recopie de Nn,p vers Mn,p est effectuée.";
-const std::string kDeterminantPrefixM = "Le déterminant |M| de Mn,p a pour valeur : ";
-const std::string kDeterminantPrefixN = "Le déterminant |N| de Nn,p a pour valeur : ";
+constexpr std::string_view kDeterminantPrefixM = "Le déterminant |M| de Mn,p a pour valeur : ";
+constexpr std::string_view kDeterminantPrefixN = "Le déterminant |N| de Nn,p a pour valeur : ";
+static_assert(kDeterminantPrefixM.size() == kDeterminantPrefixN.size()
+              && kDeterminantPrefixM.size() + sizeof(NumberText) <= sizeof(SentenceText));
 
 }  // namespace
 
@@ -43,9 +47,14 @@ const std::string& copySentence(Grid source, Grid destination)
     return source == Grid::M ? kCopyMToNSentence : kCopyNToMSentence;
 }
 
-std::string determinantSentence(Grid grid, double value)
+std::string_view determinantSentence(Grid grid, double value, SentenceText& room)
 {
-    return (grid == Grid::M ? kDeterminantPrefixM : kDeterminantPrefixN) + EcrireNombre(value);
+    const std::string_view prefix = grid == Grid::M ? kDeterminantPrefixM : kDeterminantPrefixN;
+    NumberText number;
+    const std::string_view written = EcrireNombre(value, number);
+    char* const end = std::copy(prefix.begin(), prefix.end(), room.data());
+    std::copy(written.begin(), written.end(), end);
+    return {room.data(), prefix.size() + written.size()};
 }
 
 const std::string kBlockPasteCaption = "Coller le bloc";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -26,8 +27,10 @@ const std::string& transposeSentence(Grid grid);
 const std::string& copySentence(Grid source, Grid destination);
 
 // The message line after a determinant of M or N: its prefix followed
-// directly by the stored value in the general format.
-std::string determinantSentence(Grid grid, double value);
+// directly by the stored value in the general format, written into the given
+// room (the prefix and the longest number text fit), allocating nothing.
+using SentenceText = std::array<char, 96>;
+std::string_view determinantSentence(Grid grid, double value, SentenceText& room);
 
 // What the window's history calls a block paste.
 extern const std::string kBlockPasteCaption;
