@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "matrix.h"
 
@@ -38,16 +39,21 @@ public:
     virtual void clearMessage() = 0;
 };
 
-// A plain store of the 76 texts, all empty at first.
+// A plain store of the 76 texts, all empty at first, each held as its bytes,
+// so that a write is a plain copy.
 class TextStore : public CellAccess {
 public:
-    std::string_view text(int field) const override { return texts_.at(field); }
+    std::string_view text(int field) const override
+    {
+        const std::vector<char>& stored = texts_.at(field);
+        return {stored.data(), stored.size()};
+    }
     // A text written where a longer one stood reuses its room.
-    void setText(int field, std::string_view text) override { texts_.at(field).assign(text); }
+    void setText(int field, std::string_view text) override { texts_.at(field).assign(text.begin(), text.end()); }
     void clearMessage() override { texts_[kEdit1].clear(); }
 
 private:
-    std::array<std::string, kFieldCount> texts_;
+    std::array<std::vector<char>, kFieldCount> texts_;
 };
 
 }  // namespace matrices
