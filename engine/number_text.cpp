@@ -132,7 +132,7 @@ DecadeTable buildDecadeThresholds()
     DecadeTable thresholds{};
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     for (int k = kLowestDecade; k <= kHighestDecade; ++k) {
-        double candidate = static_cast<double>(scaleByPowerOfTen(Extended(1), k));
+        double candidate = static_cast<double>(scaleByPowerOfTen(Extended(1), k, powerTables()));
         while (!atLeastPowerOfTen(candidate, k))
             candidate = std::nextafter(candidate, kInfinity);
         for (double below = std::nextafter(candidate, 0.0); atLeastPowerOfTen(below, k);
@@ -197,7 +197,8 @@ struct DecimalDigits {
 DecimalDigits decimalDigits(double magnitude)
 {
     int exponent = decimalExponent(magnitude);
-    const Extended scaled = scaleByPowerOfTen(Extended(magnitude), kScaledDigits - exponent);
+    const PowerTables& powers = powerTables();
+    const Extended scaled = scaleByPowerOfTen(Extended(magnitude), kScaledDigits - exponent, powers);
     std::int64_t leading = llrint(scaled);
     if (leading == kScaledLimit) {
         leading /= 10;
@@ -264,6 +265,7 @@ char* putDecimal(char* out, int value)
 Extended LireNombre(std::string_view text)
 {
     const std::string_view separator = SeparateurDecimal();
+    const PowerTables& powers = powerTables();
     std::size_t pos = skipBlanks(text, 0);
 
     bool negative = false;
@@ -310,7 +312,7 @@ Extended LireNombre(std::string_view text)
         rejectText(text);
     const long long scale = std::max(static_cast<long long>(exponent) - static_cast<long long>(fractionDigits),
                                      static_cast<long long>(kZeroScale));
-    Extended value = scaleByPowerOfTen(digits, static_cast<int>(scale));
+    Extended value = scaleByPowerOfTen(digits, static_cast<int>(scale), powers);
     if (negative)
         value = -value;
     if (!isfinite(value))

@@ -32,15 +32,16 @@ inline const PowerTables& powerTables()
 // x scaled by 10^n through at most three stored powers: 10^(m mod 32), then
 // 10^(32 ((m div 32) mod 16)), then 10^(512 (m div 512)), with m = |n|;
 // multiplied for n > 0, divided for n < 0, each step rounded to extended.
-// Zero for n <= kZeroScale. Inline, so that reading and writing a number
-// hand it no extended value through memory.
-inline Extended scaleByPowerOfTen(Extended x, int n)
+// Zero for n <= kZeroScale; n stays below 5120. Inline, and given the tables
+// that powerTables() returns, so that reading and writing a number keep the
+// extended value in the unit's registers: a call, even one that only builds
+// the tables on first use, would send it through memory.
+inline Extended scaleByPowerOfTen(Extended x, int n, const PowerTables& powers)
 {
     if (n == 0)
         return x;
     if (n <= kZeroScale)
         return signbit(x) ? -Extended(0) : Extended(0);
-    const PowerTables& powers = powerTables();
     const int m = n < 0 ? -n : n;
     const int j = (m / 32) % 16;
     const int h = m / 512;
@@ -51,7 +52,7 @@ inline Extended scaleByPowerOfTen(Extended x, int n)
         x = n > 0 ? x * thirtyTwo : x / thirtyTwo;
     }
     if (h != 0) {
-        const Extended fiveHundredTwelve = powers.fiveHundredTwelves.at(h);
+        const Extended fiveHundredTwelve = powers.fiveHundredTwelves[h];
         x = n > 0 ? x * fiveHundredTwelve : x / fiveHundredTwelve;
     }
     return x;

@@ -90,30 +90,30 @@ TEST(PowersOfTenTest, NearestCheckRejectsTheNeighbours)
 TEST(PowersOfTenTest, ScalingAppliesTheThreeFactorsInTurn)
 {
     establishFloatEnvironment();
-    EXPECT_EQ(scaleByPowerOfTen(Extended(3), 0), Extended(3));
-    EXPECT_EQ(scaleByPowerOfTen(Extended(7), 5), Extended(700000));
-    EXPECT_EQ(scaleByPowerOfTen(Extended(700000), -5), Extended(7));
+    EXPECT_EQ(scaleByPowerOfTen(Extended(3), 0, powerTables()), Extended(3));
+    EXPECT_EQ(scaleByPowerOfTen(Extended(7), 5, powerTables()), Extended(700000));
+    EXPECT_EQ(scaleByPowerOfTen(Extended(700000), -5, powerTables()), Extended(7));
     // 74 * 10^14, then * 10^32: two roundings, one unit below the nearest double.
     std::uint64_t pattern = 0;
-    const double scaled = static_cast<double>(scaleByPowerOfTen(Extended(74), 46));
+    const double scaled = static_cast<double>(scaleByPowerOfTen(Extended(74), 46, powerTables()));
     std::memcpy(&pattern, &scaled, sizeof pattern);
     EXPECT_EQ(pattern, 0x49e033d7eca0adeeu);
     // 10^4999 uses all three: 10^7, 10^384, 10^4608; beyond the extended range.
-    EXPECT_TRUE(isinf(scaleByPowerOfTen(Extended(1), 4999)));
-    EXPECT_TRUE(isfinite(scaleByPowerOfTen(Extended(1), 4932)));
+    EXPECT_TRUE(isinf(scaleByPowerOfTen(Extended(1), 4999, powerTables())));
+    EXPECT_TRUE(isfinite(scaleByPowerOfTen(Extended(1), 4932, powerTables())));
 }
 
 TEST(PowersOfTenTest, ScalingDownBelowTenToTheMinus5119GivesZero)
 {
-    const Extended large = scaleByPowerOfTen(Extended(1), 4000);
+    const Extended large = scaleByPowerOfTen(Extended(1), 4000, powerTables());
     const Extended zero = 0;
-    EXPECT_GT(scaleByPowerOfTen(large, -5119), zero);
-    EXPECT_EQ(scaleByPowerOfTen(large, -5120), zero);
-    EXPECT_FALSE(signbit(scaleByPowerOfTen(large, -5120)));
-    EXPECT_TRUE(signbit(scaleByPowerOfTen(-large, -5120)));
-    EXPECT_EQ(scaleByPowerOfTen(large, -1000000), zero);
+    EXPECT_GT(scaleByPowerOfTen(large, -5119, powerTables()), zero);
+    EXPECT_EQ(scaleByPowerOfTen(large, -5120, powerTables()), zero);
+    EXPECT_FALSE(signbit(scaleByPowerOfTen(large, -5120, powerTables())));
+    EXPECT_TRUE(signbit(scaleByPowerOfTen(-large, -5120, powerTables())));
+    EXPECT_EQ(scaleByPowerOfTen(large, -1000000, powerTables()), zero);
     // Far below the extended range, the quotients end in a zero.
-    EXPECT_EQ(scaleByPowerOfTen(Extended(1), -5119), zero);
+    EXPECT_EQ(scaleByPowerOfTen(Extended(1), -5119, powerTables()), zero);
 }
 
 }  // namespace
