@@ -30,11 +30,14 @@ int first(IndexSet set) { return kLowestNumber[set]; }
 Extended SubDeterminants::of(IndexSet rows, IndexSet columns)
 {
     const int k = key(rows, columns);
-    if (!known_[k]) {
-        shared_[k] = expand(rows, columns);
-        known_[k] = true;
-    }
-    return shared_[k];
+    if (known_[k])
+        return shared_[k];
+    // Returned as evaluated, not read back from the table, which would wait
+    // for the store of its ten bytes to complete.
+    const Extended value = expand(rows, columns);
+    shared_[k] = value;
+    known_[k] = true;
+    return value;
 }
 
 Extended SubDeterminants::expand(IndexSet rows, IndexSet columns)
