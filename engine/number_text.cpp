@@ -55,6 +55,8 @@ public:
     }
 
     Extended value() const { return exact_ ? Extended(whole_) : value_; }
+    // An integer below 2^64 is finite; only the extended steps can overflow.
+    bool finite() const { return exact_ || isfinite(value_); }
 
 private:
     static constexpr std::uint64_t kExactLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
@@ -179,18 +181,10 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
-// The two decimal digits of a number below 100.
-void putTwoDigits(char* out, std::uint32_t pair)
-{
-    out[0] = kDigitPairs[2 * pair];
-    out[1] = kDigitPairs[2 * pair + 1];
-}
-
-// The significant digits of a positive finite double, at most 15 and without
-// trailing zeros, with E such that the value is 0.D times 10^E.
+// The 15 significant digits of a positive finite double as one integer, at
+// least 10^14 and below 10^15, with E such that the value is 0.D times 10^E.
 struct DecimalDigits {
-    std::array<char, kShownDigits> digits;
-    int count;
+    std::int64_t shown;
     int exponent;
 };
 
@@ -212,31 +206,60 @@ DecimalDigits decimalDigits(double magnitude)
         shown /= 10;
         ++exponent;
     }
-    // Taken apart two digits at a time, the 15 digits as 7 and 8.
-    DecimalDigits decimal;
-    decimal.count = kShownDigits;
-    decimal.exponent = exponent;
-    const auto high = static_cast<std::uint32_t>(shown / 100000000);
-    const auto low = static_cast<std::uint32_t>(shown % 100000000);
-    char* const digits = decimal.digits.data();
-    digits[0] = static_cast<char>('0' + high / 1000000);
-    putTwoDigits(digits + 1, high / 10000 % 100);
-    putTwoDigits(digits + 3, high / 100 % 100);
-    putTwoDigits(digits + 5, high % 100);
-    putTwoDigits(digits + 7, low / 1000000);
-    putTwoDigits(digits + 9, low / 10000 % 100);
-    putTwoDigits(digits + 11, low / 100 % 100);
-    putTwoDigits(digits + 13, low % 100);
-    while (digits[decimal.count - 1] == '0')
-        --decimal.count;
-    return decimal;
+    return {shown, exponent};
 }
+
+// The 15 digits written straight into their places in a text: digit k (from
+// 0) at out + k, and from digit `split` on after a gap that the separator
+// fills. Each is put in place once and no wider read follows the narrow
+// writes, which would have to wait for them.
+class PlacedDigits {
+public:
+    PlacedDigits(char* out, std::int64_t shown, int split, int gap) : out_(out), split_(split), gap_(gap)
+    {
+        // Two digits at a time, the 15 as 7 and 8.
+        const auto high = static_cast<std::uint32_t>(shown / 100000000);
+        const auto low = static_cast<std::uint32_t>(shown % 100000000);
+        *place(0) = static_cast<char>('0' + high / 1000000);
+        putPair(1, high / 10000 % 100);
+        putPair(3, high / 100 % 100);
+        putPair(5, high % 100);
+        putPair(7, low / 1000000);
+        putPair(9, low / 10000 % 100);
+        putPair(11, low / 100 % 100);
+        putPair(13, low % 100);
+        while (*place(count_ - 1) == '0')
+            --count_;
+    }
+
+    // The digits without the trailing zeros, at least one.
+    int count() const { return count_; }
+
+private:
+    char* place(int k) const { return out_ + k + (k >= split_ ? gap_ : 0); }
+    void putPair(int k, std::uint32_t pair) const
+    {
+        *place(k) = kDigitPairs[2 * pair];
+        *place(k + 1) = kDigitPairs[2 * pair + 1];
+    }
+
+    char* out_;
+    int split_;
+    int gap_;
+    int count_ = kShownDigits;
+};
 
 // Each writes at out and returns the end of what it wrote; the general
 // format never fills a NumberText.
-char* put(char* out, std::string_view text)
+
+// The separator is one byte in nearly every locale.
+char* putSeparator(char* out, std::string_view separator)
 {
-    for (const char c : text)
+    if (separator.size() == 1) {
+        *out++ = separator[0];
+        return out;
+    }
+    for (const char c : separator)
         *out++ = c;
     return out;
 }
@@ -307,15 +330,16 @@ Extended LireNombre(std::string_view text)
         rejectText(text);
 
     // Too many digits overflow the accumulator, whatever the scale after it.
-    const Extended digits = accumulator.value();
-    if (!isfinite(digits))
+    if (!accumulator.finite())
         rejectText(text);
+    const Extended digits = accumulator.value();
     const long long scale = std::max(static_cast<long long>(exponent) - static_cast<long long>(fractionDigits),
                                      static_cast<long long>(kZeroScale));
     Extended value = scaleByPowerOfTen(digits, static_cast<int>(scale), powers);
     if (negative)
         value = -value;
-    if (!isfinite(value))
+    // Dividing a finite value cannot overflow; only a positive scale can.
+    if (scale > 0 && !isfinite(value))
         rejectText(text);
     return value;
 }
@@ -330,30 +354,34 @@ std::string_view EcrireNombre(double value, NumberText& room)
     }
     const std::string_view separator = SeparateurDecimal();
     const DecimalDigits decimal = decimalDigits(std::fabs(value));
-    const std::string_view digits(decimal.digits.data(), static_cast<std::size_t>(decimal.count));
     const int exponent = decimal.exponent;
+    const int gap = static_cast<int>(separator.size());
 
     if (value < 0.0)
         *out++ = '-';
     if (exponent >= kLowestPositional && exponent <= kHighestPositional) {
         if (exponent <= 0) {
             *out++ = '0';
-            out = put(out, separator);
+            out = putSeparator(out, separator);
             out = putZeros(out, -exponent);
-            out = put(out, digits);
-        } else if (decimal.count <= exponent) {
-            out = put(out, digits);
-            out = putZeros(out, exponent - decimal.count);
+            const PlacedDigits digits(out, decimal.shown, kShownDigits, 0);
+            out += digits.count();
         } else {
-            out = put(out, digits.substr(0, static_cast<std::size_t>(exponent)));
-            out = put(out, separator);
-            out = put(out, digits.substr(static_cast<std::size_t>(exponent)));
+            const PlacedDigits digits(out, decimal.shown, exponent, gap);
+            if (digits.count() <= exponent) {
+                out += exponent;  // the digits, then zeros
+            } else {
+                putSeparator(out + exponent, separator);
+                out += digits.count() + gap;
+            }
         }
     } else {
-        *out++ = digits[0];
-        if (decimal.count > 1) {
-            out = put(out, separator);
-            out = put(out, digits.substr(1));
+        const PlacedDigits digits(out, decimal.shown, 1, gap);
+        if (digits.count() > 1) {
+            putSeparator(out + 1, separator);
+            out += digits.count() + gap;
+        } else {
+            out += 1;
         }
         *out++ = 'E';
         const int power = exponent - 1;

@@ -227,6 +227,27 @@ TEST_F(NumberTextTest, SeparatorOfSeveralBytes)
     EXPECT_EQ(EcrireNombre(0.0001), "0\xe2\x8e\x96" "0001");
 }
 
+// The longest text of every layout, with a separator of four bytes, the most
+// a character takes: each is written whole into its room.
+TEST_F(NumberTextTest, LongestTextOfEveryLayout)
+{
+    setSeparateurDecimal(U'\U0001D7CE');
+    const std::string separator = "\xf0\x9d\x9f\x8e";
+    const struct {
+        double value;
+        std::string text;
+    } cases[] = {
+        {-12345678901234.5, "-12345678901234" + separator + "5"},
+        {-0.000123456789012345, "-0" + separator + "000123456789012345"},
+        {-123456789012345.0, "-123456789012345"},
+        {-100000000000000.0, "-100000000000000"},
+        {-1.23456789012345e-100, "-1" + separator + "23456789012345E-100"},
+        {-1e100, "-1E100"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EcrireNombre(c.value), c.text) << c.text;
+}
+
 // A separator that is also a blank, a sign, a digit or the exponent letter:
 // the order of the reading steps decides what it is.
 TEST_F(NumberTextTest, SeparatorThatIsAlsoAnotherCharacter)
