@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's "M inversée" handler as a click runs it, on Qt's offscreen
 // platform: the step recorded for undo, one reading of the 50 text fields,
-// the three stages' 75 writes to grid R and 3 to the message line. The
-// window repaints between clicks, outside the measured time.
+// the three stages' writes to grid R and the message line, of which each
+// field shows the last. Between clicks, outside the measured time, the window
+// repaints and grid R is emptied, so that every click writes the inverse
+// anew.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +51,8 @@ void BM_WindowInverserM(benchmark::State& state)
         button->click();
         state.PauseTiming();
         QApplication::processEvents();
+        for (int k = 0; k < 25; ++k)
+            field(form, matrices::cellIndex(matrices::Grid::R, 1, 1) + k)->setText(QString());
         state.ResumeTiming();
     }
     if (field(form, matrices::kEdit1)->text() != QStringLiteral("Le déterminant |M| de Mn,p a pour valeur : 261040,759557556"))

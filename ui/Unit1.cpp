@@ -4,6 +4,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -53,8 +54,13 @@ void TForm1::runButton(const ButtonControl& control)
     // The history keeps the state the command starts from; without the
     // memory for that, the command does not run.
     std::optional<std::string> boxText = runStep([&] { history_.record(std::string(command->caption)); });
-    if (!boxText)
+    if (!boxText) {
+        // Each field is written once, with what the command leaves in it.
+        cells_.keepWrites();
         boxText = runCommand(worksheet_, *command);
+        if (auto applyFailure = runStep([this] { cells_.applyKeptWrites(); }))
+            boxText = std::move(applyFailure);
+    }
     if (boxText)
         showFailure(*boxText);
 }

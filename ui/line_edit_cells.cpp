@@ -26,26 +26,68 @@ bool writeChangesNothing(const QLineEdit& edit, const QString& text)
 
 std::string_view LineEditCells::text(int field) const
 {
-    const QByteArray utf8 = fields_.at(field)->text().toUtf8();
+    const QByteArray utf8 = currentText(field).toUtf8();
     return readings_.at(field).assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
 void LineEditCells::setText(int field, std::string_view text)
 {
-    QLineEdit* edit = fields_.at(field);
     const QString written = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (writeChangesNothing(*edit, written))
+    if (keeping_) {
+        kept_.at(field) = {written, false};
         return;
-    setFaceForLength(edit, written.size());
-    edit->setText(written);
-    // A written text shows from its first character, sign and all, however
-    // wide it is; the caret stands before it.
-    edit->setCursorPosition(0);
+    }
+    write(field, written);
 }
 
 void LineEditCells::clearMessage()
 {
+    if (keeping_) {
+        kept_[kEdit1].cleared = true;
+        return;
+    }
     fields_[kEdit1]->clear();
+}
+
+void LineEditCells::keepWrites()
+{
+    kept_ = {};
+    keeping_ = !QAccessible::isActive();
+}
+
+void LineEditCells::applyKeptWrites()
+{
+    keeping_ = false;
+    for (int field = 0; field < kFieldCount; ++field) {
+        KeptWrite& kept = kept_[field];
+        if (kept.text)
+            write(field, *kept.text);
+        if (kept.cleared)
+            fields_[field]->clear();
+        kept = {};
+    }
+}
+
+QString LineEditCells::currentText(int field) const
+{
+    const KeptWrite& kept = kept_.at(field);
+    if (keeping_ && kept.cleared)
+        return QString();
+    if (keeping_ && kept.text)
+        return *kept.text;
+    return fields_.at(field)->text();
+}
+
+void LineEditCells::write(int field, const QString& text)
+{
+    QLineEdit* edit = fields_.at(field);
+    if (writeChangesNothing(*edit, text))
+        return;
+    setFaceForLength(edit, text.size());
+    edit->setText(text);
+    // A written text shows from its first character, sign and all, however
+    // wide it is; the caret stands before it.
+    edit->setCursorPosition(0);
 }
 
 }  // namespace matrices

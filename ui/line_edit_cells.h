@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,10 +22,31 @@ public:
     void setText(int field, std::string_view text) override;
     void clearMessage() override;
 
+    // While a command runs, nothing is drawn and no input is taken, so of the
+    // writes it makes to one field only the last can be seen, unless an
+    // assistive technology listens: it is sent an event for each. When none
+    // listens, the writes from keepWrites() on are kept, and applyKeptWrites()
+    // gives each field the last of its own, as they would have left it.
+    // Reading a field in between gives what was last written to it.
+    void keepWrites();
+    void applyKeptWrites();
+
 private:
+    QString currentText(int field) const;
+    void write(int field, const QString& text);
+
+    // A kept field: the last text written, and whether the message line was
+    // cleared after it.
+    struct KeptWrite {
+        std::optional<QString> text;
+        bool cleared = false;
+    };
+
     const std::array<QLineEdit*, kFieldCount>& fields_;
     // Each field's text as last read, in UTF-8.
     mutable std::array<std::string, kFieldCount> readings_;
+    bool keeping_ = false;
+    std::array<KeptWrite, kFieldCount> kept_;
 };
 
 }  // namespace matrices

@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <QImage>
@@ -143,6 +144,63 @@ private slots:
         cells_->setText(3, written.toStdString());
         QVERIFY(stateOf(*field) == expected);
         QCOMPARE(field->text(), written);
+    }
+
+    // Writes made while they are kept leave each field as the same writes
+    // made one by one, and a read in between gives the last text written.
+    void keptWritesLeaveEachFieldAsWritingThemInTurn_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QStringList>("writes");  // a null entry clears the message line
+        QTest::addColumn<int>("before");
+        const struct {
+            const char* name;
+            int field;
+            QStringList writes;
+        } sequences[] = {
+            {"one text", 3, {QStringLiteral("2")}},
+            {"emptied, then two texts", 3, {QString(""), QStringLiteral("2"), QStringLiteral("-0,5")}},
+            {"the text it shows", 3, {QString(""), QStringLiteral("1,5")}},
+            {"a wide text, then a short one", 3, {kWide, QStringLiteral("3")}},
+            {"a sentence, then cleared", matrices::kEdit1, {QStringLiteral("Le résultat"), QString()}},
+            {"cleared, then a sentence", matrices::kEdit1, {QString(), QStringLiteral("Le résultat")}},
+        };
+        for (const auto& sequence : sequences)
+            for (int before = 0; before < int(std::size(kBefore)); ++before)
+                QTest::addRow("%s, %s", sequence.name, kBeforeNames[before])
+                    << sequence.field << sequence.writes << before;
+    }
+
+    void keptWritesLeaveEachFieldAsWritingThemInTurn()
+    {
+        QFETCH(int, field);
+        QFETCH(QStringList, writes);
+        QFETCH(int, before);
+        QLineEdit* edit = fields_[field];
+        const QString shown = QStringLiteral("1,5");
+        auto writeAll = [&] {
+            for (const QString& text : writes) {
+                if (text.isNull())
+                    cells_->clearMessage();
+                else
+                    cells_->setText(field, text.toStdString());
+            }
+        };
+
+        prepare(edit, shown, before);
+        writeAll();
+        const FieldState expected = stateOf(*edit);
+
+        prepare(edit, shown, before);
+        const FieldState untouched = stateOf(*edit);
+        cells_->keepWrites();
+        writeAll();
+        QVERIFY(stateOf(*edit) == untouched);
+        const QString last = writes.last().isNull() ? QString() : writes.last();
+        QCOMPARE(QString::fromStdString(std::string(cells_->text(field))), last);
+        cells_->applyKeptWrites();
+        QVERIFY(stateOf(*edit) == expected);
+        QCOMPARE(QString::fromStdString(std::string(cells_->text(field))), edit->text());
     }
 };
 
