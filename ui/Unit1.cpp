@@ -55,7 +55,8 @@ void TForm1::runButton(const ButtonControl& control)
     // memory for that, the command does not run.
     std::optional<std::string> boxText = runStep([&] { history_.record(std::string(command->caption)); });
     if (!boxText) {
-        // Each field is written once, with what the command leaves in it.
+        // With no assistive technology listening, each field is written once,
+        // with what the command leaves in it.
         cells_.keepWrites();
         boxText = runCommand(worksheet_, *command);
         if (auto applyFailure = runStep([this] { cells_.applyKeptWrites(); }))
