@@ -7,12 +7,6 @@ namespace matrices {
 
 namespace {
 
-std::string& separator()
-{
-    static std::string bytes = ".";
-    return bytes;
-}
-
 std::string utf8(char32_t character)
 {
     const auto code = static_cast<std::uint32_t>(character);
@@ -28,9 +22,7 @@ std::string utf8(char32_t character)
 
 }  // namespace
 
-const std::string& SeparateurDecimal() { return separator(); }
-
-void setSeparateurDecimal(char32_t character) { separator() = utf8(character); }
+void setSeparateurDecimal(char32_t character) { detail::separatorBytes() = utf8(character); }
 
 char32_t separatorForSymbol(const std::u32string& symbol)
 {

@@ -40,6 +40,12 @@ Extended SubDeterminants::of(IndexSet rows, IndexSet columns)
     return value;
 }
 
+Extended SubDeterminants::once(IndexSet rows, IndexSet columns)
+{
+    const int k = key(rows, columns);
+    return known_[k] ? shared_[k] : expand(rows, columns);
+}
+
 Extended SubDeterminants::expand(IndexSet rows, IndexSet columns)
 {
     const int r1 = first(rows);
@@ -69,11 +75,11 @@ Extended SubDeterminants::expand(IndexSet rows, IndexSet columns)
     return sum;
 }
 
-Extended determinant(const Matrix& a) { return SubDeterminants(a).of(kAllFive, kAllFive); }
+Extended determinant(const Matrix& a) { return SubDeterminants(a).once(kAllFive, kAllFive); }
 
 Extended minor(const Matrix& a, int i, int j)
 {
-    return SubDeterminants(a).of(without(kAllFive, i), without(kAllFive, j));
+    return SubDeterminants(a).once(without(kAllFive, i), without(kAllFive, j));
 }
 
 }  // namespace matrices

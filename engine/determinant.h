@@ -35,6 +35,10 @@ public:
     explicit SubDeterminants(const Matrix& a) : a_(a) {}
 
     Extended of(IndexSet rows, IndexSet columns);
+    // The same for a D(R; C) that no later evaluation asks for, such as the
+    // whole determinant or a cofactor's minor: taken from the table when it
+    // is there, else evaluated without being kept, which spares storing it.
+    Extended once(IndexSet rows, IndexSet columns);
 
 private:
     Extended expand(IndexSet rows, IndexSet columns);

@@ -17,7 +17,7 @@ void storeComatrix(SubDeterminants& subDeterminants, Matrix& destination)
 {
     for (int i = 1; i <= 5; ++i) {
         for (int j = 1; j <= 5; ++j) {
-            const Extended m = subDeterminants.of(without(kAllFive, i), without(kAllFive, j));
+            const Extended m = subDeterminants.once(without(kAllFive, i), without(kAllFive, j));
             destination[elementIndex(i, j)] = storeDouble((i + j) % 2 == 0 ? m : -m);
         }
     }
@@ -40,7 +40,8 @@ void Worksheet::determinantCommand(Grid grid)
 {
     LireMatrices();
     SubDeterminants subDeterminants(matrixOf(grid));
-    determinantStage(grid, subDeterminants);
+    SentenceText sentence;
+    determinantStage(grid, subDeterminants, sentence);
 }
 
 void Worksheet::comatrixCommand(Grid grid)
@@ -62,7 +63,8 @@ void Worksheet::inverseCommand(Grid grid)
 {
     LireMatrices();
     SubDeterminants subDeterminants(matrixOf(grid));
-    determinantStage(grid, subDeterminants);
+    SentenceText sentence;
+    const std::string_view determinantText = determinantStage(grid, subDeterminants, sentence);
     const double value = determinantOf(grid);
     if (value == 0.0) {
         ClearRes();
@@ -73,19 +75,19 @@ void Worksheet::inverseCommand(Grid grid)
     ChargerTable4();
     storeInverse(value, Table4, MatR);
     AfficherResult();
-    SentenceText sentence;
-    cells_.setText(kEdit1, determinantSentence(grid, value, sentence));
+    cells_.setText(kEdit1, determinantText);
 }
 
 // A determinant too large for a double fails at the store: the old value,
 // grid R and the message line stay as they were.
-void Worksheet::determinantStage(Grid grid, SubDeterminants& subDeterminants)
+std::string_view Worksheet::determinantStage(Grid grid, SubDeterminants& subDeterminants, SentenceText& sentence)
 {
     double& value = determinantOf(grid);
-    value = storeDouble(subDeterminants.of(kAllFive, kAllFive));
+    value = storeDouble(subDeterminants.once(kAllFive, kAllFive));
     Efface_Result();
-    SentenceText sentence;
-    cells_.setText(kEdit1, determinantSentence(grid, value, sentence));
+    const std::string_view text = determinantSentence(grid, value, sentence);
+    cells_.setText(kEdit1, text);
+    return text;
 }
 
 void Worksheet::comatrixStage(Grid grid, SubDeterminants& subDeterminants)

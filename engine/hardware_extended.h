@@ -18,6 +18,12 @@ public:
     // variable left to default initialisation holds no value until assigned,
     // so that a table of them costs nothing to set up.
     HardwareExtended() = default;
+
+    // Each operation is one instruction, and the processor runs independent
+    // ones side by side: forming a value that may be dropped costs less than
+    // waiting for the comparison that would make it unneeded.
+    static constexpr bool kOperationsOverlap = true;
+
     constexpr HardwareExtended(double value) : value_(value) {}
     HardwareExtended(long double) = delete;
     template <typename Integer, std::enable_if_t<std::is_integral_v<Integer>, int> = 0>

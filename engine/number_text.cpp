@@ -156,19 +156,22 @@ int binaryExponent(double magnitude)
     return exponentField != 0 ? exponentField - 1023 : std::ilogb(magnitude);
 }
 
-// The E with 10^(E-1) <= magnitude < 10^E, for a positive finite double.
-// With b = floor(log2(magnitude)), E - 1 = floor(log10(magnitude)) is
-// floor(b log10(2)) or one more, since log10(2) < 1; the thresholds decide.
-// 78913 / 2^18 is log10(2) closely enough that the product's floor is exact
-// for every b of a double.
-int decimalExponent(double magnitude)
+// The E with 10^(E-1) <= magnitude < 10^E, for a positive finite double, is
+// one of two neighbours. With b = floor(log2(magnitude)), E - 1 =
+// floor(log10(magnitude)) is floor(b log10(2)) or one more, since log10(2) <
+// 1; the thresholds decide. 78913 / 2^18 is log10(2) closely enough that the
+// product's floor is exact for every b of a double.
+struct DecimalExponent {
+    int lower;
+    bool higher;  // E is lower + 1
+};
+
+DecimalExponent decimalExponent(double magnitude)
 {
     static const DecadeTable thresholds = buildDecadeThresholds();
     const int b = binaryExponent(magnitude);
-    int k = (b * 78913) >> 18;  // floor(b log10(2)), an arithmetic shift
-    if (magnitude >= thresholds[k + 1 - kLowestDecade])
-        ++k;
-    return k + 1;
+    const int k = (b * 78913) >> 18;  // floor(b log10(2)), an arithmetic shift
+    return {k + 1, magnitude >= thresholds[k + 1 - kLowestDecade]};
 }
 
 // "00", "01", ..., "99": the two decimal digits of every number below 100.
@@ -190,10 +193,21 @@ struct DecimalDigits {
 
 DecimalDigits decimalDigits(double magnitude)
 {
-    int exponent = decimalExponent(magnitude);
+    const DecimalExponent candidates = decimalExponent(magnitude);
     const PowerTables& powers = powerTables();
-    const Extended scaled = scaleByPowerOfTen(Extended(magnitude), kScaledDigits - exponent, powers);
-    std::int64_t leading = llrint(scaled);
+    const Extended value(magnitude);
+    int exponent = candidates.higher ? candidates.lower + 1 : candidates.lower;
+    std::int64_t leading = 0;
+    if constexpr (Extended::kOperationsOverlap) {
+        // Scaled for both exponents, so that neither scaling waits for the
+        // comparison that picks one. The other is dropped: it can only raise
+        // masked flags, from which no failure is read.
+        const std::int64_t forLower = llrint(scaleByPowerOfTen(value, kScaledDigits - candidates.lower, powers));
+        const std::int64_t forHigher = llrint(scaleByPowerOfTen(value, kScaledDigits - candidates.lower - 1, powers));
+        leading = candidates.higher ? forHigher : forLower;
+    } else {
+        leading = llrint(scaleByPowerOfTen(value, kScaledDigits - exponent, powers));
+    }
     if (leading == kScaledLimit) {
         leading /= 10;
         ++exponent;
@@ -217,17 +231,20 @@ class PlacedDigits {
 public:
     PlacedDigits(char* out, std::int64_t shown, int split, int gap) : out_(out), split_(split), gap_(gap)
     {
-        // Two digits at a time, the 15 as 7 and 8.
+        // The 15 as 7 and 8, each of those as two groups of at most four,
+        // and each group as two pairs: one division splits each.
         const auto high = static_cast<std::uint32_t>(shown / 100000000);
         const auto low = static_cast<std::uint32_t>(shown % 100000000);
-        *place(0) = static_cast<char>('0' + high / 1000000);
-        putPair(1, high / 10000 % 100);
-        putPair(3, high / 100 % 100);
-        putPair(5, high % 100);
-        putPair(7, low / 1000000);
-        putPair(9, low / 10000 % 100);
-        putPair(11, low / 100 % 100);
-        putPair(13, low % 100);
+        const std::uint32_t highFirst = high / 10000, highLast = high % 10000;
+        const std::uint32_t lowFirst = low / 10000, lowLast = low % 10000;
+        *place(0) = static_cast<char>('0' + highFirst / 100);
+        putPair(1, highFirst % 100);
+        putPair(3, highLast / 100);
+        putPair(5, highLast % 100);
+        putPair(7, lowFirst / 100);
+        putPair(9, lowFirst % 100);
+        putPair(11, lowLast / 100);
+        putPair(13, lowLast % 100);
         while (*place(count_ - 1) == '0')
             --count_;
     }
@@ -237,10 +254,16 @@ public:
 
 private:
     char* place(int k) const { return out_ + k + (k >= split_ ? gap_ : 0); }
+    // Digits k and k + 1 in one store, unless the separator comes between.
     void putPair(int k, std::uint32_t pair) const
     {
-        *place(k) = kDigitPairs[2 * pair];
-        *place(k + 1) = kDigitPairs[2 * pair + 1];
+        const char* const digits = &kDigitPairs[2 * pair];
+        if (k + 1 == split_) {
+            *place(k) = digits[0];
+            *place(k + 1) = digits[1];
+        } else {
+            std::memcpy(place(k), digits, 2);
+        }
     }
 
     char* out_;
@@ -264,11 +287,15 @@ char* putSeparator(char* out, std::string_view separator)
     return out;
 }
 
-char* putZeros(char* out, int count)
+// The zeros between the separator and the digits of a value below 1, at
+// most three: all three are written, and the digits that follow overwrite
+// those not needed.
+char* putLeadingZeros(char* out, int count)
 {
-    for (int k = 0; k < count; ++k)
-        *out++ = '0';
-    return out;
+    constexpr char kZeros[] = "000";
+    static_assert(sizeof kZeros - 1 == -kLowestPositional, "one zero for each decade below 1 written out");
+    std::memcpy(out, kZeros, sizeof kZeros - 1);
+    return out + count;
 }
 
 char* putDecimal(char* out, int value)
@@ -363,7 +390,7 @@ std::string_view EcrireNombre(double value, NumberText& room)
         if (exponent <= 0) {
             *out++ = '0';
             out = putSeparator(out, separator);
-            out = putZeros(out, -exponent);
+            out = putLeadingZeros(out, -exponent);
             const PlacedDigits digits(out, decimal.shown, kShownDigits, 0);
             out += digits.count();
         } else {

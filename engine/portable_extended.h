@@ -24,6 +24,11 @@ public:
     // variable left to default initialisation holds no value until assigned,
     // so that a table of them costs nothing to set up.
     PortableExtended() = default;
+
+    // Each operation is dozens of instructions: forming a value that may be
+    // dropped costs more than waiting to know whether it is needed.
+    static constexpr bool kOperationsOverlap = false;
+
     PortableExtended(double value);  // exact
     // A long double is no extended value on every processor.
     PortableExtended(long double) = delete;

@@ -3,6 +3,7 @@
 
 #include "cells.h"
 #include "matrix.h"
+#include "texts.h"
 
 namespace matrices {
 
@@ -67,8 +68,9 @@ private:
     void comatrixCommand(Grid grid);
     void inverseCommand(Grid grid);
     // The stages of those three commands, on the values LireMatrices has just
-    // stored, with the sub-determinants of that grid's matrix.
-    void determinantStage(Grid grid, SubDeterminants& subDeterminants);
+    // stored, with the sub-determinants of that grid's matrix. The
+    // determinant's stage returns the sentence it wrote, held in `sentence`.
+    std::string_view determinantStage(Grid grid, SubDeterminants& subDeterminants, SentenceText& sentence);
     void comatrixStage(Grid grid, SubDeterminants& subDeterminants);
     void transposeCommand(Grid grid);
     // Templates, so that each copy and reset runs a loop of its own on fixed
