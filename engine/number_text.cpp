@@ -200,11 +200,12 @@ DecimalDigits decimalDigits(double magnitude)
     std::int64_t leading = 0;
     if constexpr (Extended::kOperationsOverlap) {
         // Scaled for both exponents, so that neither scaling waits for the
-        // comparison that picks one. The other is dropped: it can only raise
-        // masked flags, from which no failure is read.
-        const std::int64_t forLower = llrint(scaleByPowerOfTen(value, kScaledDigits - candidates.lower, powers));
-        const std::int64_t forHigher = llrint(scaleByPowerOfTen(value, kScaledDigits - candidates.lower - 1, powers));
-        leading = candidates.higher ? forHigher : forLower;
+        // comparison that picks one; only the one picked is rounded to an
+        // integer. The other is dropped: it can only raise masked flags, from
+        // which no failure is read.
+        const Extended forLower = scaleByPowerOfTen(value, kScaledDigits - candidates.lower, powers);
+        const Extended forHigher = scaleByPowerOfTen(value, kScaledDigits - candidates.lower - 1, powers);
+        leading = llrint(candidates.higher ? forHigher : forLower);
     } else {
         leading = llrint(scaleByPowerOfTen(value, kScaledDigits - exponent, powers));
     }
