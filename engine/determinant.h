@@ -2,7 +2,7 @@
 #pragma once
 
 #include <array>
-#include <bitset>
+#include <cstdint>
 
 #include "matrix.h"
 
@@ -26,29 +26,36 @@ constexpr IndexSet without(IndexSet set, int number) { return set & ~(1u << (num
 //   accumulated from the first one onwards, ((((t1 - t2) + t3) - t4) + t5).
 //
 // Every operation is rounded to extended precision, so this order fixes every
-// bit. A D(R; C) that several expansions need is evaluated the first time and
-// then taken from the table of shared minors: it is the same operations on the
-// same operands wherever it occurs, so sharing it changes no bit. The table
-// reads the matrix as it is when each D(R; C) is first evaluated.
+// bit. An expansion needs D(R without r1; C') for every C' of k - 1 columns,
+// and several expansions need the same ones: they are evaluated once, the
+// whole row set at a time, and kept in a table. A D(R; C) is the same
+// operations on the same operands wherever it occurs, so sharing it changes
+// no bit.
 class SubDeterminants {
 public:
     explicit SubDeterminants(const Matrix& a) : a_(a) {}
 
+    // Taken from the table when its row set is kept there; else evaluated,
+    // and not kept, since no later evaluation asks for a D(R; C) of such a
+    // row set (the whole determinant, a cofactor's minor).
     Extended of(IndexSet rows, IndexSet columns);
-    // The same for a D(R; C) that no later evaluation asks for, such as the
-    // whole determinant or a cofactor's minor: taken from the table when it
-    // is there, else evaluated without being kept, which spares storing it.
-    Extended once(IndexSet rows, IndexSet columns);
 
 private:
-    Extended expand(IndexSet rows, IndexSet columns);
+    // Evaluates and keeps D(rows; C) for every set C of as many columns,
+    // after keeping the row set below it.
+    void keep(IndexSet rows);
+    Extended pair(IndexSet rows, IndexSet columns) const;
+    // The expansion along the first row, its terms' minors from the table.
+    Extended expansion(IndexSet rows, IndexSet columns) const;
     Extended element(int r, int c) const { return Extended(a_[elementIndex(r, c)]); }
 
     static constexpr int key(IndexSet rows, IndexSet columns) { return static_cast<int>(rows * 32 + columns); }
+    bool kept(IndexSet rows) const { return (keptRows_ >> rows & 1u) != 0; }
 
     const Matrix& a_;
     std::array<Extended, 32 * 32> shared_;
-    std::bitset<32 * 32> known_;
+    // Bit R is set once D(R; C) is in the table for every C.
+    std::uint32_t keptRows_ = 0;
 };
 
 // The determinant of the whole matrix, D((1..5); (1..5)), not yet rounded.

@@ -17,7 +17,7 @@ void storeComatrix(SubDeterminants& subDeterminants, Matrix& destination)
 {
     for (int i = 1; i <= 5; ++i) {
         for (int j = 1; j <= 5; ++j) {
-            const Extended m = subDeterminants.once(without(kAllFive, i), without(kAllFive, j));
+            const Extended m = subDeterminants.of(without(kAllFive, i), without(kAllFive, j));
             destination[elementIndex(i, j)] = storeDouble((i + j) % 2 == 0 ? m : -m);
         }
     }
@@ -83,7 +83,7 @@ void Worksheet::inverseCommand(Grid grid)
 std::string_view Worksheet::determinantStage(Grid grid, SubDeterminants& subDeterminants, SentenceText& sentence)
 {
     double& value = determinantOf(grid);
-    value = storeDouble(subDeterminants.once(kAllFive, kAllFive));
+    value = storeDouble(subDeterminants.of(kAllFive, kAllFive));
     Efface_Result();
     const std::string_view text = determinantSentence(grid, value, sentence);
     cells_.setText(kEdit1, text);
