@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 
 #include "block_paste.h"
+#include "long_text_face.h"
 #include "decimal_separator.h"
 #include "pasted_block.h"
 #include "texts.h"
@@ -68,12 +69,11 @@ bool GridClipboard::eventFilter(QObject* watched, QEvent* event)
             copyGrid(gridOf(cell), std::nullopt);
             return true;
         }
-        return key->matches(QKeySequence::Paste) && isInputCell(cell) && pasteAsBlock(cell, QClipboard::Clipboard);
+        return key->matches(QKeySequence::Paste) && pasteAsBlock(cell, QClipboard::Clipboard);
     }
     case QEvent::MouseButtonRelease:
         return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
-               && QGuiApplication::clipboard()->supportsSelection() && isInputCell(cell)
-               && pasteAsBlock(cell, QClipboard::Selection);
+               && QGuiApplication::clipboard()->supportsSelection() && pasteAsBlock(cell, QClipboard::Selection);
     case QEvent::ContextMenu:
         showEditingMenu(cell, static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
@@ -88,11 +88,19 @@ bool GridClipboard::pasteAsBlock(QLineEdit* cell, QClipboard::Mode mode)
     if (!data)
         return false;
     const QLatin1String gridCopy(kGridCopyFormat);
-    const std::optional<PastedBlock> block =
-        data->hasFormat(gridCopy) ? readGridCopy(data->data(gridCopy).toStdString())
-                                  : readPastedBlock(data->text().toStdString(), SeparateurDecimal());
-    if (!block)
+    std::optional<PastedBlock> block;
+    QString text;
+    if (isInputCell(cell) && data->hasFormat(gridCopy)) {
+        block = readGridCopy(data->data(gridCopy).toStdString());
+    } else {
+        text = data->text();
+        if (isInputCell(cell))
+            block = readPastedBlock(text.toStdString(), SeparateurDecimal());
+    }
+    if (!block) {
+        prepareForInsertion(cell, text.size());
         return false;
+    }
     const int start = fieldOf(cell);
     dispatch_([&] {
         if (blockFits(start, *block))
@@ -131,7 +139,7 @@ void GridClipboard::showEditingMenu(QLineEdit* cell, const QPoint& position)
 {
     QMenu* menu = cell->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction* pasteAction = isInputCell(cell) ? pasteEntry(*menu) : nullptr) {
+    if (QAction* pasteAction = pasteEntry(*menu)) {
         disconnect(pasteAction, nullptr, cell, nullptr);
         connect(pasteAction, &QAction::triggered, this, [this, cell] { paste(cell, QClipboard::Clipboard); });
     }

@@ -36,8 +36,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Tells whether the clipboard held a block; the field pastes anything
-    // else itself.
+    // Tells whether the clipboard held a block for an input cell; the field
+    // pastes anything else itself, its face ready for the text's length.
     bool pasteAsBlock(QLineEdit* cell, QClipboard::Mode mode);
     void paste(QLineEdit* cell, QClipboard::Mode mode);
     // The cell texts as they stand (text and HTML table), or the grid read as

@@ -16,6 +16,13 @@ void setFaceForLength(QLineEdit* field, qsizetype length)
     field->setFont(font);
 }
 
+void prepareForInsertion(QLineEdit* field, qsizetype inserted)
+{
+    const qsizetype length = field->text().size() - field->selectionLength() + inserted;
+    if (length > kUnshapedFromLength)
+        setFaceForLength(field, length);
+}
+
 void followTextLength(QLineEdit* field)
 {
     QObject::connect(field, &QLineEdit::textChanged, field,

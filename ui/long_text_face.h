@@ -19,6 +19,11 @@ inline constexpr int kUnshapedFromLength = 10000;
 // before a text lands spares laying that text out twice.
 void setFaceForLength(QLineEdit* field, qsizetype length);
 
+// Before `inserted` characters land in the field in place of its selection:
+// when that makes a long text, the field takes the face for it now, so that
+// the text is laid out once and not a second time when the face changes.
+void prepareForInsertion(QLineEdit* field, qsizetype inserted);
+
 // Keeps the field's face in step with the length of its text, from now on,
 // whether the text is typed, pasted, undone or set.
 void followTextLength(QLineEdit* field);

@@ -16,6 +16,7 @@
 #include "Unit1.h"
 #include "cells.h"
 #include "form_fixture.h"
+#include "long_text_face.h"
 
 using matrices::TForm1;
 
@@ -52,6 +53,27 @@ QAction* entry(QMenu* menu, const QString& text)
     }
     return nullptr;
 }
+
+// Notes the length of a field's text at each change of its font.
+class FaceChanges : public QObject {
+public:
+    FaceChanges(QLineEdit* field, QList<qsizetype>& lengths) : field_(field), lengths_(lengths)
+    {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == field_ && event->type() == QEvent::FontChange)
+            lengths_ << field_->text().size();
+        return false;
+    }
+
+private:
+    QLineEdit* field_;
+    QList<qsizetype>& lengths_;
+};
 
 }  // namespace
 
@@ -259,6 +281,41 @@ private slots:
             QVERIFY(!chooseInEditingMenu(edit, "Co&ller").shown);
             QCOMPARE(fieldTexts(*form_), expected);
         }
+    }
+
+    // A long text that the field pastes itself takes the field's face for a
+    // long text before it lands, so that it is laid out once: the only change
+    // of face comes while the field still holds its short text.
+    void aLongPasteChangesTheFaceBeforeItLands_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Ctrl+V, grid N") << "b11" << false;
+        QTest::newRow("menu, grid M") << "a34" << true;
+        QTest::newRow("Ctrl+V, grid R") << "R11" << false;
+        QTest::newRow("menu, grid R") << "R55" << true;
+    }
+
+    void aLongPasteChangesTheFaceBeforeItLands()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, byMenu);
+        QLineEdit* edit = cell(target);
+        focus(edit);
+        edit->setText("12");
+        edit->selectAll();
+        const QString pasted(matrices::kUnshapedFromLength + 1, QLatin1Char('a'));
+        QGuiApplication::clipboard()->setText(pasted);
+
+        QList<qsizetype> lengthsAtFaceChanges;
+        FaceChanges watch(edit, lengthsAtFaceChanges);
+        if (byMenu)
+            QVERIFY(!chooseInEditingMenu(edit, "Co&ller").shown);
+        else
+            press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), pasted);
+        QCOMPARE(edit->font().styleStrategy(), QFont::PreferNoShaping);
+        QCOMPARE(lengthsAtFaceChanges, QList<qsizetype>{2});
     }
 
     // Ctrl+Shift+C and "Copier la matrice" put the texts as they stand on the
