@@ -13,8 +13,8 @@
 #include <QMouseEvent>
 
 #include "block_paste.h"
-#include "long_text_face.h"
 #include "decimal_separator.h"
+#include "long_text_face.h"
 #include "pasted_block.h"
 #include "texts.h"
 
