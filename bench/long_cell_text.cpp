@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +19,7 @@
 #include "Unit1.h"
 #include "decimal_separator.h"
 #include "float_environment.h"
+#include "text_field.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ std::unique_ptr<matrices::TForm1> windowWithLongCell(int length)
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qFatal("the window was not shown");
-    form->findChild<QLineEdit*>("a11")->setText(QString(length, QLatin1Char('a')));
+    form->findChild<matrices::TextField*>("a11")->setText(QString(length, QLatin1Char('a')));
     form->repaint();
     return form;
 }
@@ -72,7 +72,7 @@ void BM_ErrorBoxAppears(benchmark::State& state)
 void BM_KeyInLongCell(benchmark::State& state)
 {
     const auto form = windowWithLongCell(static_cast<int>(state.range(0)));
-    auto* cell = form->findChild<QLineEdit*>("a11");
+    auto* cell = form->findChild<matrices::TextField*>("a11");
     focusAndDraw(*form, cell);
     cell->setCursorPosition(0);
     for (auto _ : state) {
@@ -88,7 +88,7 @@ void BM_KeyInLongCell(benchmark::State& state)
 void BM_CaretBlinkInLongCell(benchmark::State& state)
 {
     const auto form = windowWithLongCell(static_cast<int>(state.range(0)));
-    auto* cell = form->findChild<QLineEdit*>("a11");
+    auto* cell = form->findChild<matrices::TextField*>("a11");
     focusAndDraw(*form, cell);
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -102,8 +102,8 @@ void BM_CaretBlinkInLongCell(benchmark::State& state)
 void BM_FocusLeavesLongCell(benchmark::State& state)
 {
     const auto form = windowWithLongCell(static_cast<int>(state.range(0)));
-    auto* cell = form->findChild<QLineEdit*>("a11");
-    auto* next = form->findChild<QLineEdit*>("a12");
+    auto* cell = form->findChild<matrices::TextField*>("a11");
+    auto* next = form->findChild<matrices::TextField*>("a12");
     for (auto _ : state) {
         focusAndDraw(*form, cell);
         QElapsedTimer clock;
@@ -120,7 +120,7 @@ void BM_FocusLeavesLongCell(benchmark::State& state)
 void BM_LongTextPasted(benchmark::State& state)
 {
     const auto form = windowWithLongCell(1);
-    auto* cell = form->findChild<QLineEdit*>("b11");
+    auto* cell = form->findChild<matrices::TextField*>("b11");
     QGuiApplication::clipboard()->setText(QString(static_cast<int>(state.range(0)), QLatin1Char('a')));
     for (auto _ : state) {
         cell->setText(QStringLiteral("0"));
@@ -140,7 +140,7 @@ void BM_LongTextPasted(benchmark::State& state)
 void BM_KeyBesideLongCell(benchmark::State& state)
 {
     const auto form = windowWithLongCell(static_cast<int>(state.range(0)));
-    auto* other = form->findChild<QLineEdit*>("b11");
+    auto* other = form->findChild<matrices::TextField*>("b11");
     focusAndDraw(*form, other);
     for (auto _ : state) {
         QElapsedTimer clock;

@@ -6,12 +6,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
 #include "Unit1.h"
 #include "decimal_separator.h"
+#include "text_field.h"
 
 using matrices::TForm1;
 
@@ -19,9 +19,9 @@ namespace {
 
 TForm1* form = nullptr;
 
-QLineEdit* cell(const char* name) { return form->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+matrices::TextField* cell(const char* name) { return form->findChild<matrices::TextField*>(QString::fromLatin1(name)); }
 
-void sendKey(QLineEdit* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
+void sendKey(matrices::TextField* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(target, &press);
@@ -39,7 +39,7 @@ QString spreadsheetBlock()
 void BM_WindowPasteBlock(benchmark::State& state)
 {
     QGuiApplication::clipboard()->setText(spreadsheetBlock());
-    QLineEdit* a11 = cell("a11");
+    matrices::TextField* a11 = cell("a11");
     for (auto _ : state)
         sendKey(a11, Qt::Key_V, Qt::ControlModifier);
     if (cell("a55")->text() != QStringLiteral("-55,0625E-3"))
@@ -48,7 +48,7 @@ void BM_WindowPasteBlock(benchmark::State& state)
 
 void BM_WindowCopyGrid(benchmark::State& state)
 {
-    QLineEdit* r11 = cell("R11");
+    matrices::TextField* r11 = cell("R11");
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j)
             cell(QStringLiteral("R%1%2").arg(i).arg(j).toLatin1().constData())

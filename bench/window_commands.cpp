@@ -6,13 +6,13 @@
 // repaints and grid R is emptied, so that every click writes the inverse
 // anew.
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
 #include "Unit1.h"
 #include "cells.h"
+#include "text_field.h"
 
 namespace {
 
@@ -32,9 +32,9 @@ const char* const kGridN[25] = {
     "9",    "-4",     "2,5",    "6",      "-1,125",
 };
 
-QLineEdit* field(QWidget& form, int index)
+matrices::TextField* field(QWidget& form, int index)
 {
-    return form.findChild<QLineEdit*>(QString::fromStdString(matrices::fieldName(index)));
+    return form.findChild<matrices::TextField*>(QString::fromStdString(matrices::fieldName(index)));
 }
 
 void BM_WindowInverserM(benchmark::State& state)

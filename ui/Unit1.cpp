@@ -9,13 +9,13 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 
 #include "accessible_names.h"
 #include "form1_controls.h"
 #include "message_boxes.h"
 #include "run_command.h"
+#include "text_field.h"
 #include "texts.h"
 
 namespace matrices {

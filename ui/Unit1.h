@@ -15,11 +15,12 @@
 #include "worksheet_history.h"
 
 class QAction;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 
 namespace matrices {
+
+class TextField;
 
 struct ButtonControl;
 
@@ -68,7 +69,7 @@ private:
     void SetFocusPreviousEdit(QObject* Sender);
 
     const QString applicationTitle_;
-    std::array<QLineEdit*, kFieldCount> fields_{};
+    std::array<TextField*, kFieldCount> fields_{};
     QMenu* PopupMenu1 = nullptr;
     QAction* proposde1 = nullptr;
     LineEditCells cells_;

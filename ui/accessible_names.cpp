@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessible_names.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 
 #include "cells.h"
 #include "form1_controls.h"
+#include "text_field.h"
 
 namespace matrices {
 
@@ -34,7 +34,7 @@ QString fieldAccessibleName(int field)
 void setAccessibleNames(QWidget& form)
 {
     for (int field = 0; field < kFieldCount; ++field) {
-        auto* edit = form.findChild<QLineEdit*>(QString::fromStdString(fieldName(field)));
+        auto* edit = form.findChild<TextField*>(QString::fromStdString(fieldName(field)));
         edit->setAccessibleName(fieldAccessibleName(field));
         edit->setAccessibleDescription(edit->toolTip());
     }

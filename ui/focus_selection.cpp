@@ -3,7 +3,8 @@
 
 #include <QFocusEvent>
 #include <QGuiApplication>
-#include <QLineEdit>
+
+#include "text_field.h"
 
 namespace matrices {
 
@@ -12,7 +13,7 @@ bool FocusSelection::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn
         && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason
         && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
-        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+        if (auto* edit = qobject_cast<TextField*>(watched))
             edit->selectAll();
     }
     return QObject::eventFilter(watched, event);

@@ -3,11 +3,8 @@
 // text fields, group boxes, buttons, labels, hints and the context menu.
 // Nothing here changes while the program runs.
 
-#include <limits>
-
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
@@ -22,7 +19,7 @@
 #include "window_style.h"
 #include "history_controls.h"
 #include "keypad_separator.h"
-#include "long_text_face.h"
+#include "text_field.h"
 #include "window_face.h"
 
 namespace matrices {
@@ -56,17 +53,13 @@ void setHint(QWidget* widget, std::string_view hint)
     widget->setToolTipDuration(WindowStyle::kShowDuration);
 }
 
-QLineEdit* addField(QWidget* parent, int field, QRect geometry, FaceFont face, QRgb colour)
+TextField* addField(QWidget* parent, int field, QRect geometry, FaceFont face, QRgb colour)
 {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new TextField(parent);
     edit->setObjectName(QString::fromStdString(fieldName(field)));
     edit->setGeometry(geometry);
     edit->setFont(faceFont(face));
     setColour(edit, QPalette::Text, colour);
-    // A text field holds a text of any length: no typed, pasted or written
-    // text is cut.
-    edit->setMaxLength(std::numeric_limits<int>::max());
-    followTextLength(edit);
     return edit;
 }
 
@@ -130,7 +123,7 @@ void TForm1::createControls()
         for (int i = 1; i <= 5; ++i)
             for (int j = 1; j <= 5; ++j) {
                 const int field = cellIndex(grid, i, j);
-                QLineEdit* cell =
+                TextField* cell =
                     addField(this, field, {gridLeft + 64 * (j - 1), 264 + 32 * (i - 1), 65, 32}, kCellFace, kRed);
                 setHint(cell, kCellHint);
                 cell->installEventFilter(this);
@@ -164,7 +157,7 @@ void TForm1::createControls()
     }
     installEventFilter(new ContextMenuKey(this));
     auto* focusSelection = new FocusSelection(this);
-    for (QLineEdit* edit : fields_)
+    for (TextField* edit : fields_)
         edit->installEventFilter(focusSelection);
     // Whole grids through the clipboard in the 75 cells; the keypad's
     // separator key in the 50 input cells.

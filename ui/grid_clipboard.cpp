@@ -7,15 +7,14 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 
 #include "block_paste.h"
 #include "decimal_separator.h"
-#include "long_text_face.h"
 #include "pasted_block.h"
+#include "text_field.h"
 #include "texts.h"
 
 namespace matrices {
@@ -58,8 +57,8 @@ GridClipboard::GridClipboard(CellAccess& cells, WorksheetHistory& history, Dispa
 
 bool GridClipboard::eventFilter(QObject* watched, QEvent* event)
 {
-    // A field being destroyed is no QLineEdit any more.
-    auto* cell = qobject_cast<QLineEdit*>(watched);
+    // A field being destroyed is no TextField any more.
+    auto* cell = qobject_cast<TextField*>(watched);
     if (!cell)
         return false;
     switch (event->type()) {
@@ -82,7 +81,7 @@ bool GridClipboard::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-bool GridClipboard::pasteAsBlock(QLineEdit* cell, QClipboard::Mode mode)
+bool GridClipboard::pasteAsBlock(TextField* cell, QClipboard::Mode mode)
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
     if (!data)
@@ -97,10 +96,8 @@ bool GridClipboard::pasteAsBlock(QLineEdit* cell, QClipboard::Mode mode)
         if (isInputCell(cell))
             block = readPastedBlock(text.toStdString(), SeparateurDecimal());
     }
-    if (!block) {
-        prepareForInsertion(cell, text.size());
+    if (!block)
         return false;
-    }
     const int start = fieldOf(cell);
     dispatch_([&] {
         if (blockFits(start, *block))
@@ -110,7 +107,7 @@ bool GridClipboard::pasteAsBlock(QLineEdit* cell, QClipboard::Mode mode)
     return true;
 }
 
-void GridClipboard::paste(QLineEdit* cell, QClipboard::Mode mode)
+void GridClipboard::paste(TextField* cell, QClipboard::Mode mode)
 {
     if (!pasteAsBlock(cell, mode))
         cell->paste();
@@ -135,7 +132,7 @@ void GridClipboard::copyGrid(Grid grid, std::optional<Notation> notation)
 // The field's own editing menu, shown as the field shows it, its "Coller"
 // going through the block paste in grids M and N, and the copies of the
 // whole grid below its own entries.
-void GridClipboard::showEditingMenu(QLineEdit* cell, const QPoint& position)
+void GridClipboard::showEditingMenu(TextField* cell, const QPoint& position)
 {
     QMenu* menu = cell->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);

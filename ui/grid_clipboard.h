@@ -11,10 +11,11 @@
 #include "grid_writing.h"
 #include "worksheet_history.h"
 
-class QLineEdit;
 class QPoint;
 
 namespace matrices {
+
+class TextField;
 
 // Watches the 75 cells. A text of several values pasted into a cell of grid M
 // or N (Ctrl+V, Shift+Insert, the editing menu's "Coller", the middle button)
@@ -38,12 +39,12 @@ protected:
 private:
     // Tells whether the clipboard held a block for an input cell; the field
     // pastes anything else itself, its face ready for the text's length.
-    bool pasteAsBlock(QLineEdit* cell, QClipboard::Mode mode);
-    void paste(QLineEdit* cell, QClipboard::Mode mode);
+    bool pasteAsBlock(TextField* cell, QClipboard::Mode mode);
+    void paste(TextField* cell, QClipboard::Mode mode);
     // The cell texts as they stand (text and HTML table), or the grid read as
     // numbers in a notation; a cell that is no number copies nothing.
     void copyGrid(Grid grid, std::optional<Notation> notation);
-    void showEditingMenu(QLineEdit* cell, const QPoint& position);
+    void showEditingMenu(TextField* cell, const QPoint& position);
 
     CellAccess& cells_;
     WorksheetHistory& history_;

@@ -2,13 +2,14 @@
 #include "input_lock.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QWidget>
 
+#include "text_field.h"
+
 namespace matrices {
 
-WindowInputLock::HeldField::HeldField(QLineEdit* edit)
+WindowInputLock::HeldField::HeldField(TextField* edit)
     : edit(edit),
       text(edit->text()),
       cursor(edit->cursorPosition()),
@@ -43,9 +44,9 @@ WindowInputLock::WindowInputLock(QWidget& window)
             actions_.push_back(action);
         }
     }
-    for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+    for (TextField* edit : window.findChildren<TextField*>()) {
         const HeldField field(edit);
-        guards_.push_back(QObject::connect(edit, &QLineEdit::textChanged, [field] { field.putBack(); }));
+        guards_.push_back(QObject::connect(edit, &TextField::textChanged, [field] { field.putBack(); }));
     }
 }
 

@@ -7,10 +7,11 @@
 #include <QString>
 
 class QAction;
-class QLineEdit;
 class QWidget;
 
 namespace matrices {
+
+class TextField;
 
 // Holds a window against every kind of input while a modal box is open over
 // it. Keys and the mouse go to the box already; this also stops what reaches
@@ -37,10 +38,10 @@ private:
     };
     // A field's text with its caret and selection.
     struct HeldField {
-        explicit HeldField(QLineEdit* edit);
+        explicit HeldField(TextField* edit);
         void putBack() const;
 
-        QLineEdit* edit;
+        TextField* edit;
         QString text;
         int cursor;
         int selectionStart;

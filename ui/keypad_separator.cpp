@@ -2,15 +2,15 @@
 #include "keypad_separator.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 
 #include "decimal_separator.h"
+#include "text_field.h"
 
 namespace matrices {
 
 bool KeypadSeparator::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* cell = qobject_cast<QLineEdit*>(watched);
+    auto* cell = qobject_cast<TextField*>(watched);
     if (!cell || event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);

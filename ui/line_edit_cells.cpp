@@ -3,7 +3,6 @@
 
 #include <QAccessible>
 
-#include "long_text_face.h"
 
 namespace matrices {
 
@@ -15,11 +14,10 @@ namespace {
 // character), nothing to undo or redo, and no focus, so that no input
 // method's composition is under way. A write sends assistive technologies a
 // text event even when the text stays the same, so none may be listening.
-bool writeChangesNothing(const QLineEdit& edit, const QString& text)
+bool writeChangesNothing(const TextField& edit, const QString& text)
 {
     return !QAccessible::isActive() && !edit.hasFocus() && !edit.hasSelectedText() && !edit.isUndoAvailable()
-        && !edit.isRedoAvailable() && !edit.isModified() && edit.cursorPosition() == 0
-        && edit.text() == text;
+        && !edit.isRedoAvailable() && edit.cursorPosition() == 0 && edit.text() == text;
 }
 
 }  // namespace
@@ -80,10 +78,9 @@ QString LineEditCells::currentText(int field) const
 
 void LineEditCells::write(int field, const QString& text)
 {
-    QLineEdit* edit = fields_.at(field);
+    TextField* edit = fields_.at(field);
     if (writeChangesNothing(*edit, text))
         return;
-    setFaceForLength(edit, text.size());
     edit->setText(text);
     // A written text shows from its first character, sign and all, however
     // wide it is; the caret stands before it.

@@ -6,9 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include <QLineEdit>
-
 #include "cells.h"
+#include "text_field.h"
 
 namespace matrices {
 
@@ -16,7 +15,7 @@ namespace matrices {
 // each text as it stands and its writes show at once. Texts cross as UTF-8.
 class LineEditCells : public CellAccess {
 public:
-    explicit LineEditCells(const std::array<QLineEdit*, kFieldCount>& fields) : fields_(fields) {}
+    explicit LineEditCells(const std::array<TextField*, kFieldCount>& fields) : fields_(fields) {}
 
     std::string_view text(int field) const override;
     void setText(int field, std::string_view text) override;
@@ -42,7 +41,7 @@ private:
         bool cleared = false;
     };
 
-    const std::array<QLineEdit*, kFieldCount>& fields_;
+    const std::array<TextField*, kFieldCount>& fields_;
     // Each field's text as last read, in UTF-8.
     mutable std::array<std::string, kFieldCount> readings_;
     bool keeping_ = false;

@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,6 +32,7 @@
 #include "form1_controls.h"
 #include "form_fixture.h"
 #include "run_command.h"
+#include "text_field.h"
 #include "worksheet.h"
 
 using matrices::TForm1;
@@ -126,14 +126,14 @@ class AbuseTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm1> form_;
-    std::array<QLineEdit*, matrices::kFieldCount> fields_{};
+    std::array<matrices::TextField*, matrices::kFieldCount> fields_{};
     std::vector<QPushButton*> buttons_;
     std::mt19937 random_{kSeed};
     int clicks_ = 0;
     int failuresShown_ = 0;
     int windowsClosed_ = 0;
     int hugeTexts_ = 0;
-    QLineEdit* hugeField_ = nullptr;
+    matrices::TextField* hugeField_ = nullptr;
     int hugeActionsLeft_ = 0;
 
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
@@ -144,7 +144,7 @@ class AbuseTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
 
-    QLineEdit* randomField() { return fields_[below(matrices::kFieldCount)]; }
+    matrices::TextField* randomField() { return fields_[below(matrices::kFieldCount)]; }
 
     // A click on a button must do what the engine's command does; Fin,
     // which has no command, closes the window.
@@ -178,7 +178,7 @@ class AbuseTest : public QObject {
 
     void pressKey()
     {
-        QLineEdit* target = randomField();
+        matrices::TextField* target = randomField();
         target->setFocus(Qt::OtherFocusReason);
         const Qt::Key key = kKeys[below(kKeys.size())];
         QTest::keyClick(target, key, kModifiers[below(kModifiers.size())]);
@@ -186,7 +186,7 @@ class AbuseTest : public QObject {
 
     void typeText()
     {
-        QLineEdit* target = randomField();
+        matrices::TextField* target = randomField();
         target->setFocus(Qt::OtherFocusReason);
         if (below(2) == 0)
             target->selectAll();
@@ -238,7 +238,7 @@ class AbuseTest : public QObject {
 
     void clickIntoField()
     {
-        QLineEdit* target = randomField();
+        matrices::TextField* target = randomField();
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(below(target->width()), 5));
     }
 

@@ -2,13 +2,13 @@
 #include <memory>
 
 #include <QAccessible>
-#include <QLineEdit>
 #include <QSet>
 #include <QtTest>
 
 #include "Unit1.h"
 #include "form1_controls.h"
 #include "form_fixture.h"
+#include "text_field.h"
 
 using matrices::TForm1;
 
@@ -82,11 +82,11 @@ private slots:
     // exactly the 50 input cells carry a description.
     void everyTextFieldHasANameOfItsOwn()
     {
-        const QList<QLineEdit*> edits = form_->findChildren<QLineEdit*>();
+        const QList<matrices::TextField*> edits = form_->findChildren<matrices::TextField*>();
         QCOMPARE(edits.size(), matrices::kFieldCount);
         QSet<QString> names;
         int described = 0;
-        for (QLineEdit* edit : edits) {
+        for (matrices::TextField* edit : edits) {
             const QString name = accessible(edit, QAccessible::Name);
             QVERIFY2(!name.isEmpty(), qPrintable(edit->objectName()));
             QVERIFY2(name.startsWith(edit->objectName()) || edit->objectName() == "Edit1", qPrintable(name));

@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 
 #include "Unit1.h"
 #include "form_fixture.h"
+#include "text_field.h"
 
 using matrices::TForm1;
 
@@ -151,8 +151,8 @@ private slots:
     {
         QFETCH(bool, errorBox);
         auto* somme = control<QPushButton>("Somme");
-        auto* a12 = control<QLineEdit>("a12");
-        control<QLineEdit>("a11")->setText("abc");
+        auto* a12 = control<matrices::TextField>("a12");
+        control<matrices::TextField>("a11")->setText("abc");
         a12->setText("12345");
         a12->setFocus();
         a12->setSelection(1, 2);
@@ -202,19 +202,19 @@ private slots:
         QCOMPARE(a12->selectedText(), QStringLiteral("23"));
 
         // The window takes such input again.
-        control<QLineEdit>("a11")->setText("1");
+        control<matrices::TextField>("a11")->setText("1");
         press(somme);
-        QTRY_COMPARE(control<QLineEdit>("Edit1")->text(),
+        QTRY_COMPARE(control<matrices::TextField>("Edit1")->text(),
                      QString::fromUtf8("La somme des matrices Mn,p & Nn,p est telle que ="));
         accessible(control("b11"))->setText(QAccessible::Value, "7");
-        QCOMPARE(control<QLineEdit>("b11")->text(), QStringLiteral("7"));
+        QCOMPARE(control<matrices::TextField>("b11")->text(), QStringLiteral("7"));
     }
 
     // The window under a box looks as it did before it opened (apart from
     // the focus, which the box holds).
     void windowLooksTheSameUnderABox()
     {
-        control<QLineEdit>("a11")->setText("abc");
+        control<matrices::TextField>("a11")->setText("abc");
         form_->setFocus();
         const QImage before = form_->grab().toImage();
         QImage under;

@@ -2,11 +2,11 @@
 #include <memory>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QtTest>
 
 #include "Unit1.h"
 #include "form_fixture.h"
+#include "text_field.h"
 
 using matrices::TForm1;
 
@@ -68,7 +68,7 @@ private slots:
     void otherF10sOpenNothing()
     {
         QFETCH(int, modifiers);
-        form_->findChild<QLineEdit*>("a11")->setFocus();
+        form_->findChild<matrices::TextField*>("a11")->setFocus();
         const SeenPopup seen = closePopupOpenedBy([&] {
             QTest::keyClick(form_->windowHandle(), Qt::Key_F10, Qt::KeyboardModifiers(modifiers));
         });

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 
 #include "Unit1.h"
 #include "form_fixture.h"
+#include "text_field.h"
 
 using matrices::TForm1;
 
@@ -104,7 +104,7 @@ class ErrorBoxTest : public QObject {
 
     std::unique_ptr<TForm1> form_;
 
-    QLineEdit* cell(const char* name) const { return form_->findChild<QLineEdit*>(name); }
+    matrices::TextField* cell(const char* name) const { return form_->findChild<matrices::TextField*>(name); }
     void clickSomme() { form_->findChild<QPushButton*>("Somme")->click(); }
 
 private slots:

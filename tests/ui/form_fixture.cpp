@@ -4,13 +4,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "cells.h"
 #include "decimal_separator.h"
+#include "text_field.h"
 #include "window_style.h"
 #include "toolkit_french.h"
 #include "window_accessibility.h"
@@ -83,9 +83,9 @@ SeenBox closeBoxOpenedBy(const std::function<void()>& action)
     return seen;
 }
 
-QLineEdit* field(const QWidget& form, int index)
+matrices::TextField* field(const QWidget& form, int index)
 {
-    return form.findChild<QLineEdit*>(QString::fromStdString(matrices::fieldName(index)));
+    return form.findChild<matrices::TextField*>(QString::fromStdString(matrices::fieldName(index)));
 }
 
 QStringList fieldTexts(const QWidget& form)

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-class QLineEdit;
+namespace matrices {
+class TextField;
+}
 class QWidget;
 
 // What a message box showed while it was open.
@@ -45,7 +47,7 @@ int runEventLoop();
 
 // The 76 texts in the worksheet's order: a11..a55, b11..b55, R11..R55, Edit1.
 QStringList fieldTexts(const QWidget& form);
-QLineEdit* field(const QWidget& form, int index);
+matrices::TextField* field(const QWidget& form, int index);
 
 // The application-wide set-up the program does before it creates its window.
 void prepareApplication();

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -16,7 +15,7 @@
 #include "Unit1.h"
 #include "cells.h"
 #include "form_fixture.h"
-#include "long_text_face.h"
+#include "text_field.h"
 
 using matrices::TForm1;
 
@@ -54,27 +53,6 @@ QAction* entry(QMenu* menu, const QString& text)
     return nullptr;
 }
 
-// Notes the length of a field's text at each change of its font.
-class FaceChanges : public QObject {
-public:
-    FaceChanges(QLineEdit* field, QList<qsizetype>& lengths) : field_(field), lengths_(lengths)
-    {
-        field->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == field_ && event->type() == QEvent::FontChange)
-            lengths_ << field_->text().size();
-        return false;
-    }
-
-private:
-    QLineEdit* field_;
-    QList<qsizetype>& lengths_;
-};
-
 }  // namespace
 
 class GridClipboardTest : public QObject {
@@ -82,15 +60,15 @@ class GridClipboardTest : public QObject {
 
     std::unique_ptr<TForm1> form_;
 
-    QLineEdit* cell(const QString& name) const
+    matrices::TextField* cell(const QString& name) const
     {
-        auto* found = form_->findChild<QLineEdit*>(name);
+        auto* found = form_->findChild<matrices::TextField*>(name);
         if (!found)
             qFatal("no cell %s", qPrintable(name));
         return found;
     }
 
-    void focus(QLineEdit* target)
+    void focus(matrices::TextField* target)
     {
         target->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), target);
@@ -103,7 +81,7 @@ class GridClipboardTest : public QObject {
 
     // Chooses an entry of a cell's editing menu, opened as a right-click
     // opens it; gives the box that the entry opened, if any.
-    SeenBox chooseInEditingMenu(QLineEdit* target, const QString& text)
+    SeenBox chooseInEditingMenu(matrices::TextField* target, const QString& text)
     {
         focus(target);
         QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center(),
@@ -261,11 +239,11 @@ private slots:
     {
         QFETCH(QString, target);
         QFETCH(QString, pasted);
-        QLineEdit* edit = cell(target);
+        matrices::TextField* edit = cell(target);
         focus(edit);
         edit->setText("12");
         edit->setCursorPosition(1);
-        QLineEdit plain;
+        matrices::TextField plain;
         plain.setText("12");
         plain.setCursorPosition(1);
         QGuiApplication::clipboard()->setText(pasted);
@@ -283,10 +261,9 @@ private slots:
         }
     }
 
-    // A long text that the field pastes itself takes the field's face for a
-    // long text before it lands, so that it is laid out once: the only change
-    // of face comes while the field still holds its short text.
-    void aLongPasteChangesTheFaceBeforeItLands_data()
+    // A text of a million characters that is no block lands whole over the
+    // selection, by the paste key and by the menu's "Coller", in every grid.
+    void aLongPasteLandsWhole_data()
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("byMenu");
@@ -296,26 +273,23 @@ private slots:
         QTest::newRow("menu, grid R") << "R55" << true;
     }
 
-    void aLongPasteChangesTheFaceBeforeItLands()
+    void aLongPasteLandsWhole()
     {
         QFETCH(QString, target);
         QFETCH(bool, byMenu);
-        QLineEdit* edit = cell(target);
+        matrices::TextField* edit = cell(target);
         focus(edit);
         edit->setText("12");
         edit->selectAll();
-        const QString pasted(matrices::kUnshapedFromLength + 1, QLatin1Char('a'));
+        const QString pasted = QString(1'000'000, QLatin1Char('a')) + QStringLiteral("z");
         QGuiApplication::clipboard()->setText(pasted);
 
-        QList<qsizetype> lengthsAtFaceChanges;
-        FaceChanges watch(edit, lengthsAtFaceChanges);
         if (byMenu)
             QVERIFY(!chooseInEditingMenu(edit, "Co&ller").shown);
         else
             press(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), pasted);
-        QCOMPARE(edit->font().styleStrategy(), QFont::PreferNoShaping);
-        QCOMPARE(lengthsAtFaceChanges, QList<qsizetype>{2});
+        QCOMPARE(edit->cursorPosition(), pasted.size());
     }
 
     // Ctrl+Shift+C and "Copier la matrice" put the texts as they stand on the
@@ -469,7 +443,7 @@ private slots:
     // gives; the full stop of the main keyboard stays a full stop.
     void keypadDecimalKeyTypesTheSeparator()
     {
-        QLineEdit* a11 = cell("a11");
+        matrices::TextField* a11 = cell("a11");
         focus(a11);
         a11->clear();
         press(Qt::Key_1);

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include "Unit1.h"
 #include "cells.h"
 #include "form_fixture.h"
+#include "text_field.h"
 
 using matrices::TForm1;
 
@@ -116,7 +116,7 @@ private slots:
     // normally, and the command run again after the undo fails the same way.
     void ctrlZOnAButtonUndoesCommandsThatFailedPartWay()
     {
-        control<QLineEdit>("R11")->setText("avant");
+        control<matrices::TextField>("R11")->setText("avant");
         setGrid(0, overflowingInverse());
         const QStringList beforeInverse = fieldTexts(*form_);
         const SeenBox inverseBox = pressButton("InverserM");
@@ -124,7 +124,7 @@ private slots:
         const QStringList afterInverse = fieldTexts(*form_);
         QVERIFY(afterInverse != beforeInverse);
 
-        control<QLineEdit>("b11")->setText("x");
+        control<matrices::TextField>("b11")->setText("x");
         const QStringList beforeSum = fieldTexts(*form_);
         QCOMPARE(pressButton("Somme").text,
                  QStringLiteral("'x' n'est pas une valeur en virgule flottante correcte."));
@@ -147,7 +147,7 @@ private slots:
     void redoWithCtrlShiftZAndCtrlY()
     {
         const QStringList before = fieldTexts(*form_);
-        control<QLineEdit>("a12")->setText("2,5");
+        control<matrices::TextField>("a12")->setText("2,5");
         QVERIFY(!pressButton("CopierMN").shown);
         QVERIFY(!pressButton("TransposerN").shown);
         const QStringList after = fieldTexts(*form_);
@@ -161,7 +161,7 @@ private slots:
 
     void theWindowMenuUndoesAndRedoesByCaption()
     {
-        control<QLineEdit>("R11")->setText("r");
+        control<matrices::TextField>("R11")->setText("r");
         QVERIFY(!pressButton("copy_Res_M").shown);
         QVERIFY(!pressButton("Reset").shown);
         const QString aboutItem = QString::fromUtf8("à propos de...");
@@ -171,14 +171,14 @@ private slots:
         const QString redoCopy = QString::fromUtf8("Rétablir « Copier \"Résultats\" dans M »");
 
         QCOMPARE(chooseInWindowMenu(undoReset), (QStringList{undoReset, QString(), aboutItem}));
-        QCOMPARE(control<QLineEdit>("a11")->text(), QStringLiteral("r"));
-        QCOMPARE(control<QLineEdit>("R11")->text(), QStringLiteral("r"));
+        QCOMPARE(control<matrices::TextField>("a11")->text(), QStringLiteral("r"));
+        QCOMPARE(control<matrices::TextField>("R11")->text(), QStringLiteral("r"));
         QCOMPARE(chooseInWindowMenu(undoCopy), (QStringList{undoCopy, redoReset, QString(), aboutItem}));
-        QCOMPARE(control<QLineEdit>("a11")->text(), QStringLiteral("0"));
+        QCOMPARE(control<matrices::TextField>("a11")->text(), QStringLiteral("0"));
         QCOMPARE(chooseInWindowMenu(redoCopy), (QStringList{redoCopy, QString(), aboutItem}));
-        QCOMPARE(control<QLineEdit>("a11")->text(), QStringLiteral("r"));
+        QCOMPARE(control<matrices::TextField>("a11")->text(), QStringLiteral("r"));
         QCOMPARE(chooseInWindowMenu(redoReset), (QStringList{undoCopy, redoReset, QString(), aboutItem}));
-        QCOMPARE(control<QLineEdit>("R11")->text(), QString());
+        QCOMPARE(control<matrices::TextField>("R11")->text(), QString());
     }
 
     // Inside a text field Ctrl+Z is the field's own undo of typing; the
@@ -186,13 +186,13 @@ private slots:
     void ctrlZInATextFieldUndoesTheTyping()
     {
         QVERIFY(!pressButton("Somme").shown);
-        auto* a22 = control<QLineEdit>("a22");
+        auto* a22 = control<matrices::TextField>("a22");
         a22->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(a22, "7");
         QCOMPARE(a22->text(), QStringLiteral("7"));
         press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(a22->text(), QStringLiteral("0"));
-        QCOMPARE(control<QLineEdit>("R11")->text(), QStringLiteral("0"));
+        QCOMPARE(control<matrices::TextField>("R11")->text(), QStringLiteral("0"));
         QCOMPARE(chooseInWindowMenu(QString()).first(), QString::fromUtf8("Annuler « Somme »"));
     }
 
@@ -200,13 +200,13 @@ private slots:
     void aBlockPasteIsOneStep()
     {
         const QStringList before = fieldTexts(*form_);
-        auto* b22 = control<QLineEdit>("b22");
+        auto* b22 = control<matrices::TextField>("b22");
         b22->setFocus(Qt::TabFocusReason);
         QGuiApplication::clipboard()->setText("[1 2 3 4 5]");
         QVERIFY(closeBoxOpenedBy([this] { press(Qt::Key_V, Qt::ControlModifier); }).shown);
         QGuiApplication::clipboard()->setText("[1 2; 3 4]");
         press(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(control<QLineEdit>("b33")->text(), QStringLiteral("4"));
+        QCOMPARE(control<matrices::TextField>("b33")->text(), QStringLiteral("4"));
         QCOMPARE(chooseInWindowMenu(QString::fromUtf8("Annuler « Coller le bloc »")).first(),
                  QString::fromUtf8("Annuler « Coller le bloc »"));
         QCOMPARE(fieldTexts(*form_), before);

@@ -2,7 +2,6 @@
 #include <memory>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -11,6 +10,7 @@
 #include "cells.h"
 #include "form1_controls.h"
 #include "form_fixture.h"
+#include "text_field.h"
 
 using matrices::TForm1;
 
@@ -78,7 +78,7 @@ class KeyboardTest : public QObject {
         }
         QWidget* widget = control(name);
         widget->setFocus(Qt::OtherFocusReason);
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        if (auto* edit = qobject_cast<matrices::TextField*>(widget)) {
             edit->deselect();
             edit->setCursorPosition(1);
         }
@@ -204,17 +204,17 @@ private slots:
 
         QWidget* target = control(to);
         QCOMPARE(QApplication::focusWidget(), target);
-        if (auto* edit = qobject_cast<QLineEdit*>(target)) {
+        if (auto* edit = qobject_cast<matrices::TextField*>(target)) {
             if (wholeTextSelected)
                 QCOMPARE(edit->selectedText(), edit->text());
             else
                 QVERIFY(!edit->hasSelectedText());
         }
-        auto* fromEdit = qobject_cast<QLineEdit*>(control(from));
+        auto* fromEdit = qobject_cast<matrices::TextField*>(control(from));
         if (fromEdit)
             QCOMPARE(fromEdit->text(), fromText);
         for (int k = 0; k < matrices::kFieldCount; ++k) {
-            QLineEdit* other = field(*form_, k);
+            matrices::TextField* other = field(*form_, k);
             if (other != fromEdit)
                 QCOMPARE(other->text(), blanked && k >= 50 ? QString() : ownText(k));
         }
@@ -238,15 +238,15 @@ private slots:
             field(*form_, k)->setText("1");
         focusOn("Somme");
         QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
-        QCOMPARE(form_->findChild<QLineEdit*>("R34")->text(), QStringLiteral("2"));
-        QCOMPARE(form_->findChild<QLineEdit*>("Edit1")->text(),
+        QCOMPARE(form_->findChild<matrices::TextField*>("R34")->text(), QStringLiteral("2"));
+        QCOMPARE(form_->findChild<matrices::TextField*>("Edit1")->text(),
                  QString::fromUtf8("La somme des matrices Mn,p & Nn,p est telle que ="));
         QCOMPARE(QApplication::focusWidget(), control("Somme"));
     }
 
     void aMouseClickPlacesTheCaretAndSelectsNothing()
     {
-        auto* cell = form_->findChild<QLineEdit*>("b33");
+        auto* cell = form_->findChild<matrices::TextField*>("b33");
         cell->setText("123");
         QCOMPARE(cell->cursorPosition(), 3);
         QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(3, cell->height() / 2));
@@ -269,7 +269,7 @@ private slots:
     void aRightClickSelectsTheWholeTextOfTheFieldItFocuses()
     {
         QFETCH(QString, name);
-        auto* cell = form_->findChild<QLineEdit*>(name);
+        auto* cell = form_->findChild<matrices::TextField*>(name);
         cell->setText("123");
         focusOn("a11");
         const SeenPopup menu = closePopupOpenedBy([&] {

@@ -7,7 +7,6 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -18,7 +17,7 @@
 #include "cells.h"
 #include "form1_controls.h"
 #include "form_fixture.h"
-#include "long_text_face.h"
+#include "text_field.h"
 #include "window_face.h"
 
 using matrices::TForm1;
@@ -123,7 +122,7 @@ private slots:
     void holdsExactlyTheListedControls()
     {
         QCOMPARE(form_->findChildren<QLabel*>().size(), qsizetype(std::size(matrices::kLabels)));
-        QCOMPARE(form_->findChildren<QLineEdit*>().size(), matrices::kFieldCount);
+        QCOMPARE(form_->findChildren<matrices::TextField*>().size(), matrices::kFieldCount);
         QCOMPARE(form_->findChildren<QGroupBox*>().size(), qsizetype(std::size(matrices::kGroupBoxes)));
         QCOMPARE(form_->findChildren<QPushButton*>().size(), qsizetype(std::size(matrices::kButtons)));
         QCOMPARE(form_->findChildren<QMenu*>().size(), 1);
@@ -238,9 +237,8 @@ private slots:
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             QCOMPARE(label->text(), caption);
             shown = label->palette().color(QPalette::WindowText);
-        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        } else if (auto* edit = qobject_cast<matrices::TextField*>(widget)) {
             QVERIFY(caption.isEmpty());
-            QVERIFY(!edit->isReadOnly());
             shown = edit->palette().color(QPalette::Text);
         } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
             QCOMPARE(box->title(), caption);
@@ -304,55 +302,46 @@ private slots:
         hinted.sort();
         expected.sort();
         QCOMPARE(hinted, expected);
-        auto* cell = form_->findChild<QLineEdit*>("b34");
+        auto* cell = form_->findChild<matrices::TextField*>("b34");
         QCOMPARE(cell->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, cell), 500);
     }
 
     void textFieldsTakeTextsOfAnyLength()
     {
-        auto* cell = form_->findChild<QLineEdit*>("a11");
+        auto* cell = form_->findChild<matrices::TextField*>("a11");
         const QString longText(100000, QLatin1Char('7'));
         cell->setText(longText);
         QCOMPARE(cell->text(), longText);
     }
 
-    // A text far wider than its field is drawn unshaped, whichever way it
-    // came in: set, typed, or written by a command. Once the field's text is
-    // short again, the field has its own face back and draws a text exactly
-    // as before.
-    void aLongTextIsDrawnUnshapedAndAShortOneAsBefore()
+    // A field draws only the part of its text in sight: with its caret at the
+    // start or at the end, a text of a million characters shows exactly as a
+    // text a little wider than the field with the same start or end.
+    void aLongTextShowsAsAShortOneWithTheSameEnds_data()
     {
-        auto* cell = form_->findChild<QLineEdit*>("a11");
-        cell->setText("AV Te 1,5E3");
-        const QFont face = cell->font();
-        QCOMPARE(face.styleStrategy(), QFont::PreferDefault);
-        QFont unshaped = face;
-        unshaped.setStyleStrategy(QFont::PreferNoShaping);
-        const QImage before = cell->grab().toImage();
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<bool>("caretAtEnd");
+        QTest::newRow("start") << "AV Te 1,5E3" << "7" << false;
+        QTest::newRow("end") << "7" << "AV Te 1,5E3" << true;
+        QTest::newRow("end, mixed") << "x" << QString::fromUtf8("-1,25 e\u0301 \u0642 9") << true;
+    }
 
-        const QString atTheLimit(matrices::kUnshapedFromLength, QLatin1Char('7'));
-        cell->setText(atTheLimit);
-        QCOMPARE(cell->font(), face);
-        cell->end(false);
-        cell->insert("AV");
-        QCOMPARE(cell->text(), atTheLimit + "AV");
-        QCOMPARE(cell->font(), unshaped);
-        cell->undo();
-        QCOMPARE(cell->text(), atTheLimit);
-        QCOMPARE(cell->font(), face);
-
-        cell->setText(atTheLimit + "7");
-        QCOMPARE(cell->font(), unshaped);
-        form_->findChild<QPushButton*>("CopierMN")->click();
-        auto* copy = form_->findChild<QLineEdit*>("b11");
-        QCOMPARE(copy->text(), atTheLimit + "7");
-        QCOMPARE(copy->font(), unshaped);
-
-        cell->setText("AV Te 1,5E3");
-        QCOMPARE(cell->font(), face);
-        QCOMPARE(cell->grab().toImage(), before);
-        form_->findChild<QPushButton*>("CopierMN")->click();
-        QCOMPARE(copy->font(), face);
+    void aLongTextShowsAsAShortOneWithTheSameEnds()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, tail);
+        QFETCH(bool, caretAtEnd);
+        auto* cell = form_->findChild<matrices::TextField*>("a11");
+        const auto picture = [&](int repeats) {
+            const QString text = caretAtEnd ? head.repeated(repeats) + tail : head + tail.repeated(repeats);
+            cell->setText(text);
+            cell->setCursorPosition(text.size());
+            if (!caretAtEnd)
+                cell->setCursorPosition(0);
+            return cell->grab().toImage();
+        };
+        QCOMPARE(picture(1'000'000), picture(40));
     }
 
     void focusChainFollowsTheWindowWideTabOrder()

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include <QImage>
-#include <QLineEdit>
 #include <QtTest>
 
 #include "line_edit_cells.h"
+#include "text_field.h"
 
 using matrices::LineEditCells;
 
@@ -20,45 +20,44 @@ struct FieldState {
     QString text;
     int cursor;
     QString selected;
-    bool undo, redo, modified, focus;
+    bool undo, redo, focus;
     QImage picture;  // drawn only without focus: a focused field's caret blinks
 
     bool operator==(const FieldState& other) const
     {
         return text == other.text && cursor == other.cursor && selected == other.selected && undo == other.undo
-            && redo == other.redo && modified == other.modified && focus == other.focus
+            && redo == other.redo && focus == other.focus
             && picture == other.picture;
     }
 };
 
-FieldState stateOf(QLineEdit& edit)
+FieldState stateOf(matrices::TextField& edit)
 {
     return {edit.text(),
             edit.cursorPosition(),
             edit.selectedText(),
             edit.isUndoAvailable(),
             edit.isRedoAvailable(),
-            edit.isModified(),
             edit.hasFocus(),
             edit.hasFocus() ? QImage() : edit.grab().toImage()};
 }
 
 // How a field stood before the write: its text as a write leaves it, and
 // then...
-const std::function<void(QLineEdit*)> kBefore[] = {
-    [](QLineEdit*) {},
-    [](QLineEdit* edit) { edit->end(false); },
-    [](QLineEdit* edit) { edit->selectAll(); },
-    [](QLineEdit* edit) { edit->insert(QStringLiteral("7")); },
-    [](QLineEdit* edit) {
+const std::function<void(matrices::TextField*)> kBefore[] = {
+    [](matrices::TextField*) {},
+    [](matrices::TextField* edit) { edit->setCursorPosition(edit->text().size()); },
+    [](matrices::TextField* edit) { edit->selectAll(); },
+    [](matrices::TextField* edit) { edit->insert(QStringLiteral("7")); },
+    [](matrices::TextField* edit) {
         edit->insert(QStringLiteral("7"));
         edit->undo();
     },
-    [](QLineEdit* edit) {
+    [](matrices::TextField* edit) {
         edit->insert(QStringLiteral("7"));
         edit->backspace();
     },
-    [](QLineEdit* edit) { edit->setFocus(); },
+    [](matrices::TextField* edit) { edit->setFocus(); },
 };
 const char* const kBeforeNames[] = {"as written", "caret at the end", "text selected",
                                     "typed on",   "typed and undone",   "typed and erased",
@@ -70,7 +69,7 @@ const QString kWide = QStringLiteral("-1,33333333333333E-300 -2,66666666666667E-
 
 // The window's write of a text: the field's own setText, then the caret
 // before the first character.
-void plainWrite(QLineEdit* edit, const QString& text)
+void plainWrite(matrices::TextField* edit, const QString& text)
 {
     edit->setText(text);
     edit->setCursorPosition(0);
@@ -78,7 +77,7 @@ void plainWrite(QLineEdit* edit, const QString& text)
 
 // The field as the write finds it, drawn once so that it scrolls as it would
 // on screen.
-void prepare(QLineEdit* edit, const QString& shown, int before)
+void prepare(matrices::TextField* edit, const QString& shown, int before)
 {
     plainWrite(edit, shown);
     edit->clearFocus();
@@ -97,14 +96,14 @@ class LineEditCellsTest : public QObject {
     Q_OBJECT
 
     QWidget window_;
-    std::array<QLineEdit*, matrices::kFieldCount> fields_{};
+    std::array<matrices::TextField*, matrices::kFieldCount> fields_{};
     std::unique_ptr<LineEditCells> cells_;
 
 private slots:
     void initTestCase()
     {
         for (auto& field : fields_)
-            field = new QLineEdit(&window_);
+            field = new matrices::TextField(&window_);
         cells_ = std::make_unique<LineEditCells>(fields_);
         window_.show();
         QVERIFY(QTest::qWaitForWindowActive(&window_));
@@ -132,7 +131,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, written);
         QFETCH(int, before);
-        QLineEdit* field = fields_[3];
+        matrices::TextField* field = fields_[3];
 
         prepare(field, shown, before);
         if (kBeforeNames[before] == std::string_view("focused"))
@@ -176,7 +175,7 @@ private slots:
         QFETCH(int, field);
         QFETCH(QStringList, writes);
         QFETCH(int, before);
-        QLineEdit* edit = fields_[field];
+        matrices::TextField* edit = fields_[field];
         const QString shown = QStringLiteral("1,5");
         auto writeAll = [&] {
             for (const QString& text : writes) {

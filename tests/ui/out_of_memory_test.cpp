@@ -3,12 +3,12 @@
 #include <memory>
 #include <new>
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
 #include "Unit1.h"
 #include "form_fixture.h"
+#include "text_field.h"
 
 // This program's allocations through operator new fail, while `failFrom` is
 // not zero, for every block of at least that many bytes, as they would once
@@ -38,7 +38,7 @@ class OutOfMemoryTest : public QObject {
 
     std::unique_ptr<TForm1> form_;
 
-    QLineEdit* cell(const char* name) const { return form_->findChild<QLineEdit*>(name); }
+    matrices::TextField* cell(const char* name) const { return form_->findChild<matrices::TextField*>(name); }
     QPushButton* button(const char* name) const { return form_->findChild<QPushButton*>(name); }
 
 private slots:

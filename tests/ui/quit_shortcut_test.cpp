@@ -7,13 +7,13 @@
 #include <memory>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
 #include "Unit1.h"
 #include "form_fixture.h"
+#include "text_field.h"
 
 using matrices::TForm1;
 
@@ -70,7 +70,7 @@ private slots:
         QFETCH(int, modifiers);
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        auto* cell = form_->findChild<QLineEdit*>("a11");
+        auto* cell = form_->findChild<matrices::TextField*>("a11");
         cell->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), cell);
         QTest::keyClick(cell, Qt::Key_Q, Qt::KeyboardModifiers(modifiers));

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -14,6 +13,7 @@
 #include "commands.h"
 #include "cells.h"
 #include "form_fixture.h"
+#include "text_field.h"
 #include "worksheet.h"
 
 using matrices::Grid;
@@ -96,15 +96,15 @@ private slots:
     void showsWithTheFocusInA11AndItsTextSelected()
     {
         showActive();
-        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("a11"));
-        QCOMPARE(control<QLineEdit>("a11")->selectedText(), QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), control<matrices::TextField>("a11"));
+        QCOMPARE(control<matrices::TextField>("a11")->selectedText(), QStringLiteral("0"));
     }
 
     void typedNumbersGiveTheirSum()
     {
         showActive();
-        auto* a11 = control<QLineEdit>("a11");
-        auto* b11 = control<QLineEdit>("b11");
+        auto* a11 = control<matrices::TextField>("a11");
+        auto* b11 = control<matrices::TextField>("b11");
         a11->setFocus();
         a11->selectAll();
         QTest::keyClicks(a11, "2,5");
@@ -112,9 +112,9 @@ private slots:
         b11->selectAll();
         QTest::keyClicks(b11, "-4");
         control<QPushButton>("Somme")->click();
-        QCOMPARE(control<QLineEdit>("R11")->text(), QStringLiteral("-1,5"));
-        QCOMPARE(control<QLineEdit>("R12")->text(), QStringLiteral("0"));
-        QCOMPARE(control<QLineEdit>("Edit1")->text(),
+        QCOMPARE(control<matrices::TextField>("R11")->text(), QStringLiteral("-1,5"));
+        QCOMPARE(control<matrices::TextField>("R12")->text(), QStringLiteral("0"));
+        QCOMPARE(control<matrices::TextField>("Edit1")->text(),
                  QString::fromUtf8("La somme des matrices Mn,p & Nn,p est telle que ="));
     }
 
@@ -161,7 +161,7 @@ private slots:
         QFETCH(QString, a22);
         QFETCH(QString, boxText);
         control<QPushButton>("Somme")->click();
-        control<QLineEdit>("a22")->setText(a22);
+        control<matrices::TextField>("a22")->setText(a22);
         const QStringList before = fieldTexts(*form_);
 
         const SeenBox box = closeBoxOpenedBy([&] { control<QPushButton>("Produit")->click(); });
@@ -173,9 +173,9 @@ private slots:
         QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
         QCOMPARE(fieldTexts(*form_), before);
 
-        control<QLineEdit>("a22")->setText("7");
+        control<matrices::TextField>("a22")->setText("7");
         QVERIFY(!closeBoxOpenedBy([&] { control<QPushButton>("Somme")->click(); }).shown);
-        QCOMPARE(control<QLineEdit>("R22")->text(), QStringLiteral("7"));
+        QCOMPARE(control<matrices::TextField>("R22")->text(), QStringLiteral("7"));
     }
 
     void focusComesBackToTheButtonAfterTheErrorBox_data()
@@ -192,7 +192,7 @@ private slots:
         showActive();
         auto* button = control<QPushButton>("M_DETERMINANT");
         button->setFocus();
-        control<QLineEdit>("b55")->setText("x");
+        control<matrices::TextField>("b55")->setText("x");
         const SeenBox box = closeBoxOpenedBy([&] { QTest::keyClick(button, Qt::Key(key)); });
         QVERIFY(box.shown);
         QCOMPARE(box.text, QStringLiteral("'x' n'est pas une valeur en virgule flottante correcte."));
@@ -234,7 +234,7 @@ private slots:
         showActive();
         auto* reset = control<QPushButton>("Reset");
         auto* somme = control<QPushButton>("Somme");
-        control<QLineEdit>("a11")->setText("abc");
+        control<matrices::TextField>("a11")->setText("abc");
         somme->setFocus();
         const QStringList before = fieldTexts(*form_);
 
@@ -318,7 +318,7 @@ private slots:
     {
         QFETCH(QString, name);
         showActive();
-        auto* a11 = control<QLineEdit>("a11");
+        auto* a11 = control<matrices::TextField>("a11");
         auto* button = control<QPushButton>(name);
         const QPoint centre = button->mapTo(form_.get(), button->rect().center());
         const SeenPopup menu = closePopupOpenedBy(
@@ -348,7 +348,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, copiesTheGrid);
         showActive();
-        auto* cell = control<QLineEdit>(name);
+        auto* cell = control<matrices::TextField>(name);
         const SeenPopup menu = popupOpenedBy(cell);
         QCOMPARE(menu.name, QStringLiteral("qt_edit_menu"));
         QStringList items{"&Annuler", QString::fromUtf8("&Rétablir"), "", "Co&uper", "Cop&ier",
@@ -388,7 +388,7 @@ private slots:
     {
         QFETCH(bool, byFin);
         showActive();
-        control<QLineEdit>("b12")->setText("abc");
+        control<matrices::TextField>("b12")->setText("abc");
         QVERIFY(closeBoxOpenedBy([&] { control<QPushButton>("Somme")->click(); }).shown);
         if (byFin)
             QTimer::singleShot(0, control<QPushButton>("Fin"), &QPushButton::click);

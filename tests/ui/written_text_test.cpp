@@ -3,7 +3,6 @@
 #include <set>
 #include <string_view>
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -11,6 +10,7 @@
 #include "cells.h"
 #include "commands.h"
 #include "form_fixture.h"
+#include "text_field.h"
 #include "worksheet.h"
 
 using matrices::TForm1;
@@ -49,7 +49,7 @@ class WrittenTextTest : public QObject {
 
     std::unique_ptr<TForm1> form_;
 
-    QLineEdit* cell(const char* name) const { return form_->findChild<QLineEdit*>(name); }
+    matrices::TextField* cell(const char* name) const { return form_->findChild<matrices::TextField*>(name); }
 
 private slots:
     void initTestCase() { prepareApplication(); }
@@ -104,7 +104,7 @@ private slots:
 
         closeBoxOpenedBy([&] { form_->findChild<QPushButton*>(name)->click(); });
         for (int index : store.written) {
-            QLineEdit* edit = field(*form_, index);
+            matrices::TextField* edit = field(*form_, index);
             const std::string_view expected = store.text(index);
             QCOMPARE(edit->text(), QString::fromUtf8(expected.data(), qsizetype(expected.size())));
             QVERIFY2(edit->cursorPosition() == 0, qPrintable(edit->objectName()));
@@ -116,7 +116,7 @@ private slots:
     void typingAfterAWriteGoesWhereTheCaretIs()
     {
         closeBoxOpenedBy([&] { form_->findChild<QPushButton*>("Reset")->click(); });
-        QLineEdit* a11 = cell("a11");
+        matrices::TextField* a11 = cell("a11");
         a11->setFocus();
         QCOMPARE(a11->cursorPosition(), 0);
         QTest::keyClicks(a11, "12");

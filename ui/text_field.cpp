@@ -1,0 +1,865 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "text_field.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+
+#include "text_field_accessible.h"
+
+namespace matrices {
+
+struct TextField::Shown {
+    std::unique_ptr<QTextLayout> layout;
+    int start;   // the text position of the layout's first character
+    int length;  // how many characters of the text it holds
+    QPointF origin;
+    QRect line;  // the line in the field's coordinates
+};
+
+namespace {
+
+// The line keeps this far from the contents' left and right edges.
+constexpr int kHorizontalMargin = 2;
+// A part of the text is laid out this long first, then four times longer
+// until it fills the line.
+constexpr int kFirstPiece = 128;
+// Input methods are told this much of the text on either side of the caret.
+constexpr int kSurroundingText = 1024;
+
+// Control characters show as blanks, as the toolkit's fields show them.
+QString shownCharacters(QString piece)
+{
+    for (QChar& c : piece)
+        if ((c.unicode() < 0x20 && c.unicode() != u'\t') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+            || c == QChar::ObjectReplacementCharacter)
+            c = u' ';
+    return piece;
+}
+
+QStyleOptionFrame frameOption(const QWidget& field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.rect = field.contentsRect();
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    return option;
+}
+
+// A key that types its text: a printable text without Ctrl (Ctrl with Alt
+// is AltGr), or a formatting character however it was typed.
+bool typesText(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    if (first.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse
+           || (first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
+}
+
+bool isPlainMoveKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (event->key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return true;
+        default:
+            return false;
+    }
+}
+
+constexpr QKeySequence::StandardKey kEditingKeys[] = {
+    QKeySequence::Undo,
+    QKeySequence::Redo,
+    QKeySequence::SelectAll,
+    QKeySequence::Copy,
+    QKeySequence::Cut,
+    QKeySequence::Paste,
+    QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToStartOfBlock,
+    QKeySequence::MoveToStartOfDocument,
+    QKeySequence::MoveToEndOfLine,
+    QKeySequence::MoveToEndOfBlock,
+    QKeySequence::MoveToEndOfDocument,
+    QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectStartOfBlock,
+    QKeySequence::SelectStartOfDocument,
+    QKeySequence::SelectEndOfLine,
+    QKeySequence::SelectEndOfBlock,
+    QKeySequence::SelectEndOfDocument,
+    QKeySequence::MoveToNextChar,
+    QKeySequence::MoveToPreviousChar,
+    QKeySequence::SelectNextChar,
+    QKeySequence::SelectPreviousChar,
+    QKeySequence::MoveToNextWord,
+    QKeySequence::MoveToPreviousWord,
+    QKeySequence::SelectNextWord,
+    QKeySequence::SelectPreviousWord,
+    QKeySequence::DeleteStartOfWord,
+    QKeySequence::DeleteEndOfWord,
+    QKeySequence::Delete,
+    QKeySequence::Backspace,
+};
+
+bool matchesAny(QKeyEvent* event, std::initializer_list<QKeySequence::StandardKey> keys)
+{
+    for (const QKeySequence::StandardKey key : keys)
+        if (event->matches(key))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TextField::TextField(QWidget* parent) : QWidget(parent)
+{
+    static const bool accessible = (QAccessible::installFactory(&accessibleTextField), true);
+    Q_UNUSED(accessible);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setBackgroundRole(QPalette::Base);
+    setCursor(Qt::IBeamCursor);
+    setAcceptDrops(true);
+    setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+}
+
+TextField::~TextField() = default;
+
+void TextField::setText(const QString& text)
+{
+    const QString old = text_.text();
+    text_.reset(text);
+    viewStart_ = viewOffset_ = 0;
+    shown_.reset();
+    showCaret();
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, old, text);
+        QAccessible::updateAccessibility(&event);
+    }
+    updateMicroFocus();
+    if (old != text)
+        emit textChanged(text);
+}
+
+void TextField::setCursorPosition(int position)
+{
+    moveCursor(position, false);
+}
+
+void TextField::setSelection(int start, int length)
+{
+    const int size = static_cast<int>(text_.text().size());
+    if (start < 0 || start > size)
+        return;
+    const int oldCursor = text_.cursor();
+    const int oldAnchor = text_.anchor();
+    text_.select(start, qBound(0, start + length, size));
+    selectionMoved(oldCursor, oldAnchor);
+}
+
+void TextField::selectAll()
+{
+    setSelection(0, static_cast<int>(text_.text().size()));
+}
+
+void TextField::deselect()
+{
+    moveCursor(text_.cursor(), false);
+}
+
+void TextField::insert(const QString& text)
+{
+    replace(text_.selectionStart(), text_.selectionEnd(), text);
+}
+
+void TextField::clear()
+{
+    replace(0, static_cast<int>(text_.text().size()), QString());
+}
+
+void TextField::backspace()
+{
+    if (text_.hasSelection())
+        insert(QString());
+    else
+        replace(text_.previousCodePoint(text_.cursor()), text_.cursor(), QString());
+}
+
+void TextField::del()
+{
+    if (text_.hasSelection())
+        insert(QString());
+    else
+        replace(text_.cursor(), text_.nextCharacter(text_.cursor()), QString());
+}
+
+void TextField::undo()
+{
+    const LineText::Change change = text_.undo();
+    if (change.removed.isEmpty() && change.inserted.isEmpty())
+        return;
+    shown_.reset();
+    showCaret();
+    announce(change);
+    emit textChanged(text());
+}
+
+void TextField::redo()
+{
+    const LineText::Change change = text_.redo();
+    if (change.removed.isEmpty() && change.inserted.isEmpty())
+        return;
+    shown_.reset();
+    showCaret();
+    announce(change);
+    emit textChanged(text());
+}
+
+void TextField::cut()
+{
+    if (!text_.hasSelection())
+        return;
+    copy();
+    insert(QString());
+}
+
+void TextField::copy() const
+{
+    if (text_.hasSelection())
+        QGuiApplication::clipboard()->setText(text_.selectedText());
+}
+
+void TextField::paste(QClipboard::Mode mode)
+{
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (!pasted.isEmpty() || text_.hasSelection())
+        insert(pasted);
+}
+
+QMenu* TextField::createStandardContextMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    // The entries of the toolkit's own field, under its names and in its
+    // translations, with its icons where the theme has them.
+    const auto add = [&](const char* caption, QKeySequence::StandardKey key, const char* icon, bool enabled,
+                         auto triggered) {
+        QString text = QCoreApplication::translate("QLineEdit", caption);
+        if (key != QKeySequence::UnknownKey && !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus))
+            text += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(icon));
+        action->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, triggered);
+    };
+    const bool selection = text_.hasSelection();
+    add("&Undo", QKeySequence::Undo, "edit-undo", isUndoAvailable(), [this] { undo(); });
+    add("&Redo", QKeySequence::Redo, "edit-redo", isRedoAvailable(), [this] { redo(); });
+    menu->addSeparator();
+    add("Cu&t", QKeySequence::Cut, "edit-cut", selection, [this] { cut(); });
+    add("&Copy", QKeySequence::Copy, "edit-copy", selection, [this] { copy(); });
+    add("&Paste", QKeySequence::Paste, "edit-paste", !QGuiApplication::clipboard()->text().isEmpty(),
+        [this] { paste(); });
+    add("Delete", QKeySequence::UnknownKey, "edit-delete", selection, [this] { insert(QString()); });
+    menu->addSeparator();
+    const bool allSelected = text_.selectionStart() == 0 && text_.selectionEnd() == text_.text().size();
+    add("Select All", QKeySequence::SelectAll, "edit-select-all", !text_.text().isEmpty() && !allSelected,
+        [this] { selectAll(); });
+    return menu;
+}
+
+QRect TextField::characterRect(int position) const
+{
+    const Shown& piece = shown();
+    if (position < piece.start || position >= piece.start + piece.length)
+        return {};
+    const QTextLine line = piece.layout->lineAt(0);
+    const qreal left = line.cursorToX(layoutPosition(piece, position));
+    const qreal right = line.cursorToX(layoutPosition(piece, text_.nextCharacter(position)));
+    const QRect rect(qRound(piece.origin.x() + qMin(left, right)), piece.line.y(), qRound(qAbs(right - left)),
+                     piece.line.height());
+    return rect.intersected(piece.line.adjusted(-1, 0, 1, 0));
+}
+
+int TextField::positionAt(const QPoint& point) const
+{
+    const Shown& piece = shown();
+    const int at = piece.layout->lineAt(0).xToCursor(point.x() - piece.origin.x(), QTextLine::CursorBetweenCharacters);
+    return textPosition(piece, at);
+}
+
+QRect TextField::cursorRect() const
+{
+    const Shown& piece = shown();
+    const int x = qRound(piece.origin.x()
+                         + piece.layout->lineAt(0).cursorToX(layoutPosition(piece, text_.cursor()) + preeditCursor_));
+    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    return QRect(x - 5, qRound(piece.origin.y()), width + 9, qRound(piece.layout->lineAt(0).height()) + 1);
+}
+
+QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    const int cursor = text_.cursor();
+    const int from = qMax(0, cursor - kSurroundingText);
+    switch (query) {
+        case Qt::ImEnabled:
+            return isEnabled();
+        case Qt::ImCursorRectangle:
+            return cursorRect();
+        case Qt::ImAnchorRectangle: {
+            const QRect anchor = characterRect(text_.anchor());
+            return anchor.isNull() ? cursorRect() : anchor;
+        }
+        case Qt::ImFont:
+            return font();
+        case Qt::ImAbsolutePosition:
+            return cursor;
+        case Qt::ImCursorPosition:
+            return cursor - from;
+        case Qt::ImAnchorPosition:
+            return qBound(from, text_.anchor(), cursor + kSurroundingText) - from;
+        case Qt::ImSurroundingText:
+            return text_.text().mid(from, 2 * kSurroundingText);
+        case Qt::ImTextBeforeCursor:
+            return text_.text().mid(from, cursor - from);
+        case Qt::ImTextAfterCursor:
+            return text_.text().mid(cursor, kSurroundingText);
+        case Qt::ImCurrentSelection:
+            return text_.selectedText();
+        case Qt::ImHints:
+            return static_cast<int>(inputMethodHints());
+        case Qt::ImReadOnly:
+            return false;
+        default:
+            return QWidget::inputMethodQuery(query);
+    }
+}
+
+bool TextField::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (handlesShortcut(key))
+            key->accept();
+    }
+    return QWidget::event(event);
+}
+
+bool TextField::handlesShortcut(QKeyEvent* event) const
+{
+    if (typesText(event) || isPlainMoveKey(event))
+        return true;
+    for (const QKeySequence::StandardKey key : kEditingKeys)
+        if (event->matches(key))
+            return true;
+    return false;
+}
+
+void TextField::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QStyleOptionFrame frame = frameOption(*this);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this);
+    painter.setClipRect(contents);
+    const Shown& piece = shown();
+    painter.setPen(palette().text().color());
+    QList<QTextLayout::FormatRange> selections;
+    const int from = qMax(text_.selectionStart(), piece.start);
+    const int to = qMin(text_.selectionEnd(), piece.start + piece.length);
+    if (text_.hasSelection() && from < to) {
+        QTextLayout::FormatRange range;
+        range.start = layoutPosition(piece, from);
+        range.length = layoutPosition(piece, to) - range.start;
+        range.format.setBackground(palette().brush(QPalette::Highlight));
+        range.format.setForeground(palette().brush(QPalette::HighlightedText));
+        selections.append(range);
+    }
+    piece.layout->draw(&painter, piece.origin, selections, contents);
+    if (caretShown_ && preeditCaretShown_)
+        piece.layout->drawCursor(&painter, piece.origin, layoutPosition(piece, text_.cursor()) + preeditCursor_,
+                                 style()->pixelMetric(QStyle::PM_TextCursorWidth, &frame, this));
+}
+
+void TextField::keyPressEvent(QKeyEvent* event)
+{
+    if (handleKey(event))
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TextField::handleKey(QKeyEvent* event)
+{
+    const int size = static_cast<int>(text_.text().size());
+    const int cursor = text_.cursor();
+    const bool selection = text_.hasSelection();
+    using Key = QKeySequence;
+    if (event->matches(Key::Undo))
+        undo();
+    else if (event->matches(Key::Redo))
+        redo();
+    else if (event->matches(Key::SelectAll))
+        selectAll();
+    else if (event->matches(Key::Copy))
+        copy();
+    else if (event->matches(Key::Cut))
+        cut();
+    else if (event->matches(Key::Paste))
+        paste();
+    else if (matchesAny(event, {Key::MoveToStartOfLine, Key::MoveToStartOfBlock, Key::MoveToStartOfDocument}))
+        moveCursor(0, false);
+    else if (matchesAny(event, {Key::MoveToEndOfLine, Key::MoveToEndOfBlock, Key::MoveToEndOfDocument}))
+        moveCursor(size, false);
+    else if (matchesAny(event, {Key::SelectStartOfLine, Key::SelectStartOfBlock, Key::SelectStartOfDocument}))
+        moveCursor(0, true);
+    else if (matchesAny(event, {Key::SelectEndOfLine, Key::SelectEndOfBlock, Key::SelectEndOfDocument}))
+        moveCursor(size, true);
+    else if (event->matches(Key::MoveToNextChar))
+        moveCursor(selection ? text_.selectionEnd() : text_.nextCharacter(cursor), false);
+    else if (event->matches(Key::MoveToPreviousChar))
+        moveCursor(selection ? text_.selectionStart() : text_.previousCharacter(cursor), false);
+    else if (event->matches(Key::SelectNextChar))
+        moveCursor(text_.nextCharacter(cursor), true);
+    else if (event->matches(Key::SelectPreviousChar))
+        moveCursor(text_.previousCharacter(cursor), true);
+    else if (event->matches(Key::MoveToNextWord))
+        moveCursor(text_.nextWord(cursor), false);
+    else if (event->matches(Key::MoveToPreviousWord))
+        moveCursor(text_.previousWord(cursor), false);
+    else if (event->matches(Key::SelectNextWord))
+        moveCursor(text_.nextWord(cursor), true);
+    else if (event->matches(Key::SelectPreviousWord))
+        moveCursor(text_.previousWord(cursor), true);
+    else if (event->matches(Key::DeleteStartOfWord))
+        selection ? insert(QString()) : replace(text_.previousWord(cursor), cursor, QString());
+    else if (event->matches(Key::DeleteEndOfWord))
+        selection ? insert(QString()) : replace(cursor, text_.nextWord(cursor), QString());
+    else if (event->matches(Key::Delete))
+        del();
+    else if (event->matches(Key::Backspace) || (event->key() == Qt::Key_Backspace && isPlainMoveKey(event)))
+        backspace();
+    else if (typesText(event))
+        replace(text_.selectionStart(), text_.selectionEnd(), event->text(), LineText::Typing::Yes);
+    else
+        return false;
+    if (text_.hasSelection())
+        copySelectionForMiddleButton();
+    return true;
+}
+
+void TextField::inputMethodEvent(QInputMethodEvent* event)
+{
+    int start = text_.selectionStart();
+    int end = text_.selectionEnd();
+    if (event->replacementLength() > 0 || event->replacementStart() != 0) {
+        start = qBound(0, text_.cursor() + event->replacementStart(), static_cast<int>(text_.text().size()));
+        end = start + event->replacementLength();
+    }
+    const bool replaces = !event->commitString().isEmpty() || start != end;
+    preedit_ = event->preeditString();
+    preeditCursor_ = static_cast<int>(preedit_.size());
+    preeditCaretShown_ = true;
+    preeditFormats_.clear();
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor) {
+            preeditCursor_ = attribute.start;
+            preeditCaretShown_ = attribute.length != 0;
+        } else if (attribute.type == QInputMethodEvent::TextFormat) {
+            preeditFormats_.append(attribute);
+        }
+    }
+    shown_.reset();
+    if (replaces)
+        replace(start, end, event->commitString());
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes())
+        if (attribute.type == QInputMethodEvent::Selection && preedit_.isEmpty())
+            setSelection(attribute.start, attribute.length);
+    update();
+    updateMicroFocus();
+}
+
+void TextField::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && tripleClick_.isActive()
+        && (at - tripleClickAt_).manhattanLength() < QApplication::startDragDistance()) {
+        selectAll();
+        copySelectionForMiddleButton();
+        return;
+    }
+    moveCursor(positionAt(at), event->modifiers() & Qt::ShiftModifier);
+}
+
+void TextField::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        moveCursor(positionAt(event->position().toPoint()), true);
+}
+
+void TextField::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        return;
+    if (event->button() == Qt::LeftButton) {
+        copySelectionForMiddleButton();
+    } else if (event->button() == Qt::MiddleButton) {
+        deselect();
+        paste(QClipboard::Selection);
+    }
+}
+
+void TextField::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    const auto [start, end] = text_.wordAt(positionAt(at));
+    setSelection(start, end - start);
+    copySelectionForMiddleButton();
+    tripleClick_.start(QApplication::doubleClickInterval(), this);
+    tripleClickAt_ = at;
+}
+
+void TextField::focusInEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        && !text_.hasSelection())
+        selectAll();
+    showCaret();
+    QWidget::focusInEvent(event);
+}
+
+void TextField::focusOutEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        deselect();
+    if (!preedit_.isEmpty()) {
+        QGuiApplication::inputMethod()->commit();
+        preedit_.clear();
+        preeditFormats_.clear();
+        preeditCursor_ = 0;
+        shown_.reset();
+    }
+    showCaret();
+    QWidget::focusOutEvent(event);
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextField::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void TextField::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    moveCursor(positionAt(event->position().toPoint()), false);
+}
+
+void TextField::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    moveCursor(positionAt(event->position().toPoint()), false);
+    event->acceptProposedAction();
+    insert(event->mimeData()->text());
+}
+
+void TextField::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == blink_.timerId()) {
+        caretShown_ = !caretShown_;
+        update();
+    } else if (event->timerId() == tripleClick_.timerId()) {
+        tripleClick_.stop();
+    }
+}
+
+void TextField::changeEvent(QEvent* event)
+{
+    switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::LayoutDirectionChange:
+            shown_.reset();
+            update();
+            break;
+        default:
+            break;
+    }
+    QWidget::changeEvent(event);
+}
+
+void TextField::resizeEvent(QResizeEvent* event)
+{
+    shown_.reset();
+    QWidget::resizeEvent(event);
+}
+
+void TextField::replace(int start, int end, const QString& inserted, LineText::Typing typing)
+{
+    const int oldCursor = text_.cursor();
+    const int oldAnchor = text_.anchor();
+    const LineText::Change change = text_.replace(start, end, inserted, typing);
+    if (change.removed.isEmpty() && change.inserted.isEmpty()) {
+        selectionMoved(oldCursor, oldAnchor);
+        return;
+    }
+    shown_.reset();
+    showCaret();
+    announce(change);
+    updateMicroFocus();
+    emit textChanged(text());
+}
+
+void TextField::announce(const LineText::Change& change)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (change.removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(this, change.start, change.inserted);
+        QAccessible::updateAccessibility(&event);
+    } else if (change.inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, change.start, change.removed);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(this, change.start, change.removed, change.inserted);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TextField::moveCursor(int position, bool mark)
+{
+    const int oldCursor = text_.cursor();
+    const int oldAnchor = text_.anchor();
+    text_.moveCursor(position, mark);
+    selectionMoved(oldCursor, oldAnchor);
+}
+
+void TextField::selectionMoved(int oldCursor, int oldAnchor)
+{
+    showCaret();
+    if (text_.cursor() == oldCursor && text_.anchor() == oldAnchor)
+        return;
+    shown_.reset();
+    if (QAccessible::isActive()) {
+        if (text_.cursor() != oldCursor) {
+            QAccessibleTextCursorEvent event(this, text_.cursor());
+            QAccessible::updateAccessibility(&event);
+        }
+        QAccessibleTextSelectionEvent event(this, text_.selectionStart(), text_.selectionEnd());
+        QAccessible::updateAccessibility(&event);
+    }
+    updateMicroFocus();
+}
+
+void TextField::copySelectionForMiddleButton() const
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (text_.hasSelection() && clipboard->supportsSelection())
+        clipboard->setText(text_.selectedText(), QClipboard::Selection);
+}
+
+// The caret shows at once after it moved or the text changed, then blinks,
+// while the field has the focus.
+void TextField::showCaret()
+{
+    caretShown_ = hasFocus();
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    if (caretShown_ && flashTime >= 2)
+        blink_.start(flashTime / 2, this);
+    else
+        blink_.stop();
+    update();
+}
+
+QRect TextField::lineRect() const
+{
+    const QStyleOptionFrame frame = frameOption(*this);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this);
+    return contents.adjusted(kHorizontalMargin, 0, -kHorizontalMargin, 0);
+}
+
+// The part of the text in sight, laid out from where the view starts until
+// the line is full: a piece as long as the line shows, whatever the length
+// of the whole text.
+const TextField::Shown& TextField::shown() const
+{
+    if (shown_)
+        return *shown_;
+    scrollToCursor();
+    const QRect line = lineRect();
+    const int size = static_cast<int>(text_.text().size());
+    std::unique_ptr<QTextLayout> layout;
+    int length = 0;
+    for (int piece = kFirstPiece;; piece *= 4) {
+        length = qMin(piece, size - viewStart_);
+        layout = layoutOf(viewStart_, length, true);
+        if (viewStart_ + length == size || layout->lineAt(0).naturalTextWidth() - viewOffset_ > line.width())
+            break;
+    }
+    const QFontMetrics metrics = fontMetrics();
+    const int height = qMax(metrics.height(), metrics.boundingRect(layout->text()).height());
+    const int top = line.y() + (line.height() - height + 1) / 2;
+    const int ascent = qRound(layout->lineAt(0).ascent());
+    const QPointF origin(line.x() - viewOffset_, top - (ascent - metrics.ascent()));
+    shown_.reset(new Shown{std::move(layout), viewStart_, length, origin, QRect(line.x(), top, line.width(), height)});
+    return *shown_;
+}
+
+// Moves the view so that the caret is in sight, as the toolkit's fields do:
+// a text that fits shows from its start; else the view moves only as far as
+// the caret needs, and a text whose end is in sight fills the line up to it.
+// Each step measures no more of the text than the line shows.
+void TextField::scrollToCursor() const
+{
+    const int width = lineRect().width();
+    const int size = static_cast<int>(text_.text().size());
+    const int cursor = text_.cursor();
+    if (qRound(widthBetween(0, size, width)) + 1 <= width) {
+        viewStart_ = viewOffset_ = 0;
+        return;
+    }
+    if (cursor < viewStart_) {
+        viewStart_ = cursor;
+        viewOffset_ = 0;
+        return;
+    }
+    const int x = qRound(widthBetween(viewStart_, cursor, width + viewOffset_)) - viewOffset_;
+    if (x >= width) {
+        viewStart_ = startShowingUpTo(cursor, width - 1, &viewOffset_);
+    } else if (x < 0) {
+        viewStart_ = cursor;
+        viewOffset_ = 0;
+    } else if (qRound(widthBetween(viewStart_, size, width + viewOffset_)) + 1 - viewOffset_ < width) {
+        viewStart_ = startShowingUpTo(size, width - 2, &viewOffset_);
+    }
+}
+
+// The width of the text from `start` to `end`, or of as much of it as
+// exceeds `limit`.
+qreal TextField::widthBetween(int start, int end, qreal limit) const
+{
+    for (int piece = kFirstPiece;; piece *= 4) {
+        const int length = qMin(piece, end - start);
+        const qreal width = layoutOf(start, length, false)->lineAt(0).naturalTextWidth();
+        if (length == end - start || width > limit)
+            return width;
+    }
+}
+
+// Where the view starts, and how far its first character is drawn left of
+// the line's start, for position `end` to be drawn at `endX`.
+int TextField::startShowingUpTo(int end, int endX, int* offset) const
+{
+    for (int piece = kFirstPiece;; piece *= 4) {
+        const int start = qMax(0, end - piece);
+        const std::unique_ptr<QTextLayout> layout = layoutOf(start, end - start, false);
+        const QTextLine line = layout->lineAt(0);
+        // Distances are measured back from `end`, so that the view is the
+        // same however much text comes before.
+        const qreal width = line.naturalTextWidth();
+        const auto toEnd = [&](int at) { return qRound(width - line.cursorToX(at)); };
+        if (toEnd(0) < endX && start > 0)
+            continue;
+        if (toEnd(0) <= endX) {
+            *offset = 0;
+            return start;
+        }
+        int at = line.xToCursor(width - endX, QTextLine::CursorBetweenCharacters);
+        while (at > 0 && toEnd(at) < endX)
+            at = layout->previousCursorPosition(at);
+        *offset = toEnd(at) - endX;
+        return start + at;
+    }
+}
+
+std::unique_ptr<QTextLayout> TextField::layoutOf(int start, int length, bool withPreedit) const
+{
+    auto layout = std::make_unique<QTextLayout>(shownCharacters(text_.text().mid(start, length)), font());
+    layout->setCacheEnabled(true);
+    QTextOption option;
+    option.setTextDirection(layoutDirection());
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout->setTextOption(option);
+    const int cursor = text_.cursor();
+    if (withPreedit && !preedit_.isEmpty() && cursor >= start && cursor <= start + length) {
+        layout->setPreeditArea(cursor - start, preedit_);
+        QList<QTextLayout::FormatRange> formats;
+        for (const QInputMethodEvent::Attribute& attribute : preeditFormats_) {
+            const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
+            if (format.isValid())
+                formats.append({cursor - start + attribute.start, attribute.length, format});
+        }
+        layout->setFormats(formats);
+    }
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return layout;
+}
+
+// Positions in the text and in the shown layout, which holds the input
+// method's composition at the caret.
+int TextField::layoutPosition(const Shown& piece, int position) const
+{
+    const int at = qBound(0, position - piece.start, piece.length);
+    return !preedit_.isEmpty() && position > text_.cursor() ? at + static_cast<int>(preedit_.size()) : at;
+}
+
+int TextField::textPosition(const Shown& piece, int layoutPosition) const
+{
+    const int caret = text_.cursor() - piece.start;
+    int at = layoutPosition;
+    if (!preedit_.isEmpty() && at > caret)
+        at = qMax(caret, at - static_cast<int>(preedit_.size()));
+    return piece.start + qBound(0, at, piece.length);
+}
+
+}  // namespace matrices

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+
+#include <QBasicTimer>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include "line_text.h"
+
+class QMenu;
+class QTextLayout;
+
+namespace matrices {
+
+// A one-line text field that holds a text of any length and stays quick with
+// it: it lays out and draws only the part of the text it shows, so that a
+// key, a caret blink or a redraw costs the same with ten characters as with
+// ten million. It edits, selects, copies and pastes, undoes and redoes, takes
+// input methods, drops and the middle button, and shows its editing menu the
+// way the toolkit's own line edit does, under the same names.
+class TextField : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TextField(QWidget* parent = nullptr);
+    ~TextField() override;
+
+    QString text() const { return text_.text(); }
+    // A new text: no selection, the caret after it, nothing to undo.
+    void setText(const QString& text);
+    int cursorPosition() const { return text_.cursor(); }
+    void setCursorPosition(int position);
+
+    bool hasSelectedText() const { return text_.hasSelection(); }
+    QString selectedText() const { return text_.selectedText(); }
+    // The first selected position, or -1 without a selection.
+    int selectionStart() const { return text_.hasSelection() ? text_.selectionStart() : -1; }
+    int selectionLength() const { return text_.selectionEnd() - text_.selectionStart(); }
+    // Selects `length` characters from `start`, backwards when negative; the
+    // caret ends the selection.
+    void setSelection(int start, int length);
+    void selectAll();
+    void deselect();
+
+    // Edits as the user makes them: each is a step to undo.
+    void insert(const QString& text);
+    void clear();
+    void backspace();
+    void del();
+    void undo();
+    void redo();
+    bool isUndoAvailable() const { return text_.isUndoAvailable(); }
+    bool isRedoAvailable() const { return text_.isRedoAvailable(); }
+
+    void cut();
+    void copy() const;
+    void paste(QClipboard::Mode mode = QClipboard::Clipboard);
+
+    // The editing menu, to be shown and deleted by the caller.
+    QMenu* createStandardContextMenu();
+
+    // Where the character at `position` is drawn, in the field's coordinates;
+    // an empty rectangle when it is out of sight.
+    QRect characterRect(int position) const;
+    // The caret position nearest to `point`, in the field's coordinates.
+    int positionAt(const QPoint& point) const;
+    QRect cursorRect() const;
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+signals:
+    void textChanged(const QString& text);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The part of the text in sight: its layout, the position of its first
+    // character in the text, and where that character is drawn.
+    struct Shown;
+
+    bool handleKey(QKeyEvent* event);
+    bool handlesShortcut(QKeyEvent* event) const;
+    void replace(int start, int end, const QString& inserted, LineText::Typing typing = LineText::Typing::No);
+    void announce(const LineText::Change& change);
+    void moveCursor(int position, bool mark);
+    void selectionMoved(int oldCursor, int oldAnchor);
+    void copySelectionForMiddleButton() const;
+    void showCaret();
+
+    QRect lineRect() const;
+    const Shown& shown() const;
+    void scrollToCursor() const;
+    qreal widthBetween(int start, int end, qreal limit) const;
+    int startShowingUpTo(int end, int endX, int* offset) const;
+    std::unique_ptr<QTextLayout> layoutOf(int start, int length, bool withPreedit) const;
+    int layoutPosition(const Shown& piece, int position) const;
+    int textPosition(const Shown& piece, int layoutPosition) const;
+
+    LineText text_;
+    // An input method's composition, shown at the caret.
+    QString preedit_;
+    int preeditCursor_ = 0;
+    bool preeditCaretShown_ = true;
+    QList<QInputMethodEvent::Attribute> preeditFormats_;
+    // The text shows from position viewStart_, drawn viewOffset_ pixels left
+    // of the line's start.
+    mutable int viewStart_ = 0;
+    mutable int viewOffset_ = 0;
+    mutable std::unique_ptr<Shown> shown_;
+    bool caretShown_ = false;
+    QBasicTimer blink_;
+    QBasicTimer tripleClick_;
+    QPoint tripleClickAt_;
+};
+
+}  // namespace matrices
