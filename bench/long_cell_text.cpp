@@ -23,14 +23,14 @@
 
 namespace {
 
-// A fresh window with a11 holding `length` letters.
-std::unique_ptr<matrices::TForm1> windowWithLongCell(int length)
+// A fresh window with the cell `name` holding `length` letters.
+std::unique_ptr<matrices::TForm1> windowWithLongCell(int length, const char* name = "a11")
 {
     auto form = std::make_unique<matrices::TForm1>(QStringLiteral("Matrices"));
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qFatal("the window was not shown");
-    form->findChild<matrices::TextField*>("a11")->setText(QString(length, QLatin1Char('a')));
+    form->findChild<matrices::TextField*>(name)->setText(QString(length, QLatin1Char('a')));
     form->repaint();
     return form;
 }
@@ -68,11 +68,13 @@ void BM_ErrorBoxAppears(benchmark::State& state)
     }
 }
 
-// A key typed into the long cell, which holds the focus.
+// Shift+Right in the long cell, which holds the focus, selects one more
+// character. The cell is one of grid R: in grids M and N the arrows move the
+// focus between the cells.
 void BM_KeyInLongCell(benchmark::State& state)
 {
-    const auto form = windowWithLongCell(static_cast<int>(state.range(0)));
-    auto* cell = form->findChild<matrices::TextField*>("a11");
+    const auto form = windowWithLongCell(static_cast<int>(state.range(0)), "R11");
+    auto* cell = form->findChild<matrices::TextField*>("R11");
     focusAndDraw(*form, cell);
     cell->setCursorPosition(0);
     for (auto _ : state) {
@@ -82,7 +84,36 @@ void BM_KeyInLongCell(benchmark::State& state)
         cell->repaint();
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
     }
+    if (!cell->hasFocus() || cell->selectionLength() != state.iterations())
+        state.SkipWithError("the key did not select in the cell");
 }
+
+// Keys that edit the focused long cell or move its caret far: a digit typed
+// in the middle of the text, Backspace there, and End and Home, each with
+// the cell drawn again.
+void keysInLongCell(benchmark::State& state, Qt::Key key)
+{
+    const auto form = windowWithLongCell(static_cast<int>(state.range(0)));
+    auto* cell = form->findChild<matrices::TextField*>("a11");
+    focusAndDraw(*form, cell);
+    cell->setCursorPosition(cell->text().size() / 2);
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(cell, key);
+        cell->repaint();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        if (key == Qt::Key_End || key == Qt::Key_Home)
+            cell->setCursorPosition(cell->text().size() / 2);
+    }
+    if (!cell->hasFocus())
+        state.SkipWithError("the cell lost the focus");
+}
+
+void BM_DigitTypedInLongCell(benchmark::State& state) { keysInLongCell(state, Qt::Key_1); }
+void BM_BackspaceInLongCell(benchmark::State& state) { keysInLongCell(state, Qt::Key_Backspace); }
+void BM_EndInLongCell(benchmark::State& state) { keysInLongCell(state, Qt::Key_End); }
+void BM_HomeInLongCell(benchmark::State& state) { keysInLongCell(state, Qt::Key_Home); }
 
 // The caret of the focused long cell blinks: each blink redraws the cell.
 void BM_CaretBlinkInLongCell(benchmark::State& state)
@@ -171,6 +202,10 @@ void lengths(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(BM_ErrorBoxAppears)->Apply(lengths);
 BENCHMARK(BM_KeyInLongCell)->Apply(lengths);
+BENCHMARK(BM_DigitTypedInLongCell)->Apply(lengths);
+BENCHMARK(BM_BackspaceInLongCell)->Apply(lengths);
+BENCHMARK(BM_EndInLongCell)->Apply(lengths);
+BENCHMARK(BM_HomeInLongCell)->Apply(lengths);
 BENCHMARK(BM_CaretBlinkInLongCell)->Apply(lengths);
 BENCHMARK(BM_FocusLeavesLongCell)->Apply(lengths);
 BENCHMARK(BM_LongTextPasted)->Apply(lengths);

@@ -365,6 +365,16 @@ QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const
 
 bool TextField::event(QEvent* event)
 {
+    // A field that the window's activation leaves without the focus (another
+    // control was clicked first) keeps no selection from before.
+    if (event->type() == QEvent::WindowActivate)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!hasFocus())
+                    deselect();
+            },
+            Qt::QueuedConnection);
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (handlesShortcut(key))
