@@ -156,6 +156,11 @@ void TextField::setText(const QString& text)
 {
     const QString old = text_.text();
     text_.reset(text);
+    // A composition under way was one of the old text.
+    if (!preedit_.isEmpty()) {
+        dropComposition();
+        QGuiApplication::inputMethod()->reset();
+    }
     viewStart_ = viewOffset_ = 0;
     shown_.reset();
     showCaret();
@@ -222,24 +227,12 @@ void TextField::del()
 
 void TextField::undo()
 {
-    const LineText::Change change = text_.undo();
-    if (change.removed.isEmpty() && change.inserted.isEmpty())
-        return;
-    shown_.reset();
-    showCaret();
-    announce(change);
-    emit textChanged(text());
+    textReplaced(text_.undo());
 }
 
 void TextField::redo()
 {
-    const LineText::Change change = text_.redo();
-    if (change.removed.isEmpty() && change.inserted.isEmpty())
-        return;
-    shown_.reset();
-    showCaret();
-    announce(change);
-    emit textChanged(text());
+    textReplaced(text_.redo());
 }
 
 void TextField::cut()
@@ -488,6 +481,9 @@ bool TextField::handleKey(QKeyEvent* event)
 
 void TextField::inputMethodEvent(QInputMethodEvent* event)
 {
+    // A selection the input method asks for counts from the start of the
+    // text it was told of around the caret.
+    const int surroundingStart = qMax(0, text_.cursor() - kSurroundingText);
     int start = text_.selectionStart();
     int end = text_.selectionEnd();
     if (event->replacementLength() > 0 || event->replacementStart() != 0) {
@@ -512,7 +508,7 @@ void TextField::inputMethodEvent(QInputMethodEvent* event)
         replace(start, end, event->commitString());
     for (const QInputMethodEvent::Attribute& attribute : event->attributes())
         if (attribute.type == QInputMethodEvent::Selection && preedit_.isEmpty())
-            setSelection(attribute.start, attribute.length);
+            setSelection(surroundingStart + attribute.start, attribute.length);
     update();
     updateMicroFocus();
 }
@@ -554,7 +550,12 @@ void TextField::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint at = event->position().toPoint();
-    const auto [start, end] = text_.wordAt(positionAt(at));
+    // The word of the character under the pointer, whichever half of it the
+    // pointer is on.
+    const Shown& piece = shown();
+    const int under =
+        textPosition(piece, piece.layout->lineAt(0).xToCursor(at.x() - piece.origin.x(), QTextLine::CursorOnCharacter));
+    const auto [start, end] = text_.wordAt(under);
     setSelection(start, end - start);
     copySelectionForMiddleButton();
     tripleClick_.start(QApplication::doubleClickInterval(), this);
@@ -578,13 +579,19 @@ void TextField::focusOutEvent(QFocusEvent* event)
         deselect();
     if (!preedit_.isEmpty()) {
         QGuiApplication::inputMethod()->commit();
-        preedit_.clear();
-        preeditFormats_.clear();
-        preeditCursor_ = 0;
-        shown_.reset();
+        dropComposition();
     }
     showCaret();
     QWidget::focusOutEvent(event);
+}
+
+void TextField::dropComposition()
+{
+    preedit_.clear();
+    preeditFormats_.clear();
+    preeditCursor_ = 0;
+    preeditCaretShown_ = true;
+    shown_.reset();
 }
 
 void TextField::contextMenuEvent(QContextMenuEvent* event)
@@ -656,16 +663,23 @@ void TextField::replace(int start, int end, const QString& inserted, LineText::T
 {
     const int oldCursor = text_.cursor();
     const int oldAnchor = text_.anchor();
-    const LineText::Change change = text_.replace(start, end, inserted, typing);
-    if (change.removed.isEmpty() && change.inserted.isEmpty()) {
+    if (!textReplaced(text_.replace(start, end, inserted, typing)))
         selectionMoved(oldCursor, oldAnchor);
-        return;
-    }
+}
+
+// After a change of the text: the view, the caret, assistive technologies,
+// the input method and the field's listeners follow. Returns whether the text
+// changed at all.
+bool TextField::textReplaced(const LineText::Change& change)
+{
+    if (change.removed.isEmpty() && change.inserted.isEmpty())
+        return false;
     shown_.reset();
     showCaret();
     announce(change);
     updateMicroFocus();
     emit textChanged(text());
+    return true;
 }
 
 void TextField::announce(const LineText::Change& change)

@@ -104,11 +104,13 @@ private:
     bool handleKey(QKeyEvent* event);
     bool handlesShortcut(QKeyEvent* event) const;
     void replace(int start, int end, const QString& inserted, LineText::Typing typing = LineText::Typing::No);
+    bool textReplaced(const LineText::Change& change);
     void announce(const LineText::Change& change);
     void moveCursor(int position, bool mark);
     void selectionMoved(int oldCursor, int oldAnchor);
     void copySelectionForMiddleButton() const;
     void showCaret();
+    void dropComposition();
 
     QRect lineRect() const;
     const Shown& shown() const;
