@@ -83,15 +83,15 @@ bool isPlainMoveKey(const QKeyEvent* event)
     if (modifiers != Qt::NoModifier)
         return false;
     switch (event->key()) {
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            return true;
-        default:
-            return false;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -323,36 +323,36 @@ QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const
     const int cursor = text_.cursor();
     const int from = qMax(0, cursor - kSurroundingText);
     switch (query) {
-        case Qt::ImEnabled:
-            return isEnabled();
-        case Qt::ImCursorRectangle:
-            return cursorRect();
-        case Qt::ImAnchorRectangle: {
-            const QRect anchor = characterRect(text_.anchor());
-            return anchor.isNull() ? cursorRect() : anchor;
-        }
-        case Qt::ImFont:
-            return font();
-        case Qt::ImAbsolutePosition:
-            return cursor;
-        case Qt::ImCursorPosition:
-            return cursor - from;
-        case Qt::ImAnchorPosition:
-            return qBound(from, text_.anchor(), cursor + kSurroundingText) - from;
-        case Qt::ImSurroundingText:
-            return text_.text().mid(from, 2 * kSurroundingText);
-        case Qt::ImTextBeforeCursor:
-            return text_.text().mid(from, cursor - from);
-        case Qt::ImTextAfterCursor:
-            return text_.text().mid(cursor, kSurroundingText);
-        case Qt::ImCurrentSelection:
-            return text_.selectedText();
-        case Qt::ImHints:
-            return static_cast<int>(inputMethodHints());
-        case Qt::ImReadOnly:
-            return false;
-        default:
-            return QWidget::inputMethodQuery(query);
+    case Qt::ImEnabled:
+        return isEnabled();
+    case Qt::ImCursorRectangle:
+        return cursorRect();
+    case Qt::ImAnchorRectangle: {
+        const QRect anchor = characterRect(text_.anchor());
+        return anchor.isNull() ? cursorRect() : anchor;
+    }
+    case Qt::ImFont:
+        return font();
+    case Qt::ImAbsolutePosition:
+        return cursor;
+    case Qt::ImCursorPosition:
+        return cursor - from;
+    case Qt::ImAnchorPosition:
+        return qBound(from, text_.anchor(), cursor + kSurroundingText) - from;
+    case Qt::ImSurroundingText:
+        return text_.text().mid(from, 2 * kSurroundingText);
+    case Qt::ImTextBeforeCursor:
+        return text_.text().mid(from, cursor - from);
+    case Qt::ImTextAfterCursor:
+        return text_.text().mid(cursor, kSurroundingText);
+    case Qt::ImCurrentSelection:
+        return text_.selectedText();
+    case Qt::ImHints:
+        return static_cast<int>(inputMethodHints());
+    case Qt::ImReadOnly:
+        return false;
+    default:
+        return QWidget::inputMethodQuery(query);
     }
 }
 
@@ -641,14 +641,14 @@ void TextField::timerEvent(QTimerEvent* event)
 void TextField::changeEvent(QEvent* event)
 {
     switch (event->type()) {
-        case QEvent::FontChange:
-        case QEvent::StyleChange:
-        case QEvent::LayoutDirectionChange:
-            shown_.reset();
-            update();
-            break;
-        default:
-            break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+        shown_.reset();
+        update();
+        break;
+    default:
+        break;
     }
     QWidget::changeEvent(event);
 }

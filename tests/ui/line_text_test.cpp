@@ -53,21 +53,21 @@ Action redone()
 void perform(LineText& line, const Action& action)
 {
     switch (action.kind) {
-        case Action::Type:
-            line.replace(action.start, action.end, action.text, LineText::Typing::Yes);
-            break;
-        case Action::Edit:
-            line.replace(action.start, action.end, action.text, LineText::Typing::No);
-            break;
-        case Action::Move:
-            line.moveCursor(action.start, false);
-            break;
-        case Action::Undo:
-            line.undo();
-            break;
-        case Action::Redo:
-            line.redo();
-            break;
+    case Action::Type:
+        line.replace(action.start, action.end, action.text, LineText::Typing::Yes);
+        break;
+    case Action::Edit:
+        line.replace(action.start, action.end, action.text, LineText::Typing::No);
+        break;
+    case Action::Move:
+        line.moveCursor(action.start, false);
+        break;
+    case Action::Undo:
+        line.undo();
+        break;
+    case Action::Redo:
+        line.redo();
+        break;
     }
 }
 

@@ -214,19 +214,18 @@ class TextFieldTest : public QObject {
             return rect;
         };
         switch (spot) {
-            case Spot::LeftSide: {
-                const QRect rect = inSight(character);
-                return {rect.left() + rect.width() / 4, y};
-            }
-            case Spot::RightSide: {
-                const QRect rect = inSight(character);
-                return {rect.right() - rect.width() / 4, y};
-            }
-            case Spot::PastTheEnd:
-                return {qMin(inSight(static_cast<int>(field_->text().size()) - 1).right() + 20, field_->width() - 4),
-                        y};
-            case Spot::LeftEdge:
-                break;
+        case Spot::LeftSide: {
+            const QRect rect = inSight(character);
+            return {rect.left() + rect.width() / 4, y};
+        }
+        case Spot::RightSide: {
+            const QRect rect = inSight(character);
+            return {rect.right() - rect.width() / 4, y};
+        }
+        case Spot::PastTheEnd:
+            return {qMin(inSight(static_cast<int>(field_->text().size()) - 1).right() + 20, field_->width() - 4), y};
+        case Spot::LeftEdge:
+            break;
         }
         return {1, y};
     }
@@ -645,18 +644,18 @@ private slots:
         field_->setText(kWords);
         field_->setCursorPosition(3);
         switch (by) {
-            case FocusBy::Tab:
-                before_->setFocus();
-                QTest::keyClick(before_, Qt::Key_Tab);
-                break;
-            case FocusBy::Backtab:
-                after_->setFocus();
-                QTest::keyClick(after_, Qt::Key_Tab, kShift);
-                break;
-            case FocusBy::Click:
-                before_->setFocus();
-                QTest::mouseClick(field_, Qt::LeftButton, Qt::NoModifier, pointAt(Spot::LeftSide, 6));
-                break;
+        case FocusBy::Tab:
+            before_->setFocus();
+            QTest::keyClick(before_, Qt::Key_Tab);
+            break;
+        case FocusBy::Backtab:
+            after_->setFocus();
+            QTest::keyClick(after_, Qt::Key_Tab, kShift);
+            break;
+        case FocusBy::Click:
+            before_->setFocus();
+            QTest::mouseClick(field_, Qt::LeftButton, Qt::NoModifier, pointAt(Spot::LeftSide, 6));
+            break;
         }
         QVERIFY(field_->hasFocus());
         QCOMPARE(field_->cursorPosition(), caret);
@@ -1130,15 +1129,15 @@ private slots:
         QVERIFY(editable);
         QSignalSpy changed(field_, &TextField::textChanged);
         switch (edit) {
-            case Edit::Insert:
-                editable->insertText(start, inserted);
-                break;
-            case Edit::Delete:
-                editable->deleteText(start, end);
-                break;
-            case Edit::Replace:
-                editable->replaceText(start, end, inserted);
-                break;
+        case Edit::Insert:
+            editable->insertText(start, inserted);
+            break;
+        case Edit::Delete:
+            editable->deleteText(start, end);
+            break;
+        case Edit::Replace:
+            editable->replaceText(start, end, inserted);
+            break;
         }
         QCOMPARE(field_->text(), after);
         QCOMPARE(field_->cursorPosition(), caret);
@@ -1180,16 +1179,16 @@ private slots:
         field_->setSelection(11, 5);
         QMimeData data;
         switch (dropped) {
-            case Dropped::PlainText:
-                data.setText(QStringLiteral("new "));
-                break;
-            case Dropped::RichText:
-                data.setHtml(QStringLiteral("<b>new </b>"));
-                data.setText(QStringLiteral("new "));
-                break;
-            case Dropped::NoText:
-                data.setData(QStringLiteral("application/octet-stream"), "new ");
-                break;
+        case Dropped::PlainText:
+            data.setText(QStringLiteral("new "));
+            break;
+        case Dropped::RichText:
+            data.setHtml(QStringLiteral("<b>new </b>"));
+            data.setText(QStringLiteral("new "));
+            break;
+        case Dropped::NoText:
+            data.setData(QStringLiteral("application/octet-stream"), "new ");
+            break;
         }
         const bool takes = dropped != Dropped::NoText;
         const QPoint at = pointAt(spot, character);
