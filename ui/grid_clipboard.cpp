@@ -68,11 +68,12 @@ bool GridClipboard::eventFilter(QObject* watched, QEvent* event)
             copyGrid(gridOf(cell), std::nullopt);
             return true;
         }
-        return key->matches(QKeySequence::Paste) && pasteAsBlock(cell, QClipboard::Clipboard);
+        return key->matches(QKeySequence::Paste) && isInputCell(cell) && pasteAsBlock(cell, QClipboard::Clipboard);
     }
     case QEvent::MouseButtonRelease:
         return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
-               && QGuiApplication::clipboard()->supportsSelection() && pasteAsBlock(cell, QClipboard::Selection);
+               && QGuiApplication::clipboard()->supportsSelection() && isInputCell(cell)
+               && pasteAsBlock(cell, QClipboard::Selection);
     case QEvent::ContextMenu:
         showEditingMenu(cell, static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
@@ -87,15 +88,9 @@ bool GridClipboard::pasteAsBlock(TextField* cell, QClipboard::Mode mode)
     if (!data)
         return false;
     const QLatin1String gridCopy(kGridCopyFormat);
-    std::optional<PastedBlock> block;
-    QString text;
-    if (isInputCell(cell) && data->hasFormat(gridCopy)) {
-        block = readGridCopy(data->data(gridCopy).toStdString());
-    } else {
-        text = data->text();
-        if (isInputCell(cell))
-            block = readPastedBlock(text.toStdString(), SeparateurDecimal());
-    }
+    const std::optional<PastedBlock> block =
+        data->hasFormat(gridCopy) ? readGridCopy(data->data(gridCopy).toStdString())
+                                  : readPastedBlock(data->text().toStdString(), SeparateurDecimal());
     if (!block)
         return false;
     const int start = fieldOf(cell);
@@ -136,7 +131,7 @@ void GridClipboard::showEditingMenu(TextField* cell, const QPoint& position)
 {
     QMenu* menu = cell->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction* pasteAction = pasteEntry(*menu)) {
+    if (QAction* pasteAction = isInputCell(cell) ? pasteEntry(*menu) : nullptr) {
         disconnect(pasteAction, nullptr, cell, nullptr);
         connect(pasteAction, &QAction::triggered, this, [this, cell] { paste(cell, QClipboard::Clipboard); });
     }

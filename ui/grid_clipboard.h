@@ -37,8 +37,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Tells whether the clipboard held a block for an input cell; the field
-    // pastes anything else itself, its face ready for the text's length.
+    // Tells whether the clipboard held a block; the field pastes anything
+    // else itself.
     bool pasteAsBlock(TextField* cell, QClipboard::Mode mode);
     void paste(TextField* cell, QClipboard::Mode mode);
     // The cell texts as they stand (text and HTML table), or the grid read as

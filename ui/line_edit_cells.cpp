@@ -3,7 +3,6 @@
 
 #include <QAccessible>
 
-
 namespace matrices {
 
 namespace {

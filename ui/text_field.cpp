@@ -757,8 +757,8 @@ const TextField::Shown& TextField::shown() const
 {
     if (shown_)
         return *shown_;
-    scrollToCursor();
     const QRect line = lineRect();
+    scrollToCursor(line.width());
     const int size = static_cast<int>(text_.text().size());
     std::unique_ptr<QTextLayout> layout;
     int length = 0;
@@ -781,9 +781,8 @@ const TextField::Shown& TextField::shown() const
 // a text that fits shows from its start; else the view moves only as far as
 // the caret needs, and a text whose end is in sight fills the line up to it.
 // Each step measures no more of the text than the line shows.
-void TextField::scrollToCursor() const
+void TextField::scrollToCursor(int width) const
 {
-    const int width = lineRect().width();
     const int size = static_cast<int>(text_.text().size());
     const int cursor = text_.cursor();
     if (qRound(widthBetween(0, size, width)) + 1 <= width) {

@@ -114,7 +114,7 @@ private:
 
     QRect lineRect() const;
     const Shown& shown() const;
-    void scrollToCursor() const;
+    void scrollToCursor(int width) const;
     qreal widthBetween(int start, int end, qreal limit) const;
     int startShowingUpTo(int end, int endX, int* offset) const;
     std::unique_ptr<QTextLayout> layoutOf(int start, int length, bool withPreedit) const;
