@@ -42,7 +42,6 @@ namespace {
 
 using matrices::Command;
 using matrices::CellAccess;
-using matrices::Matrix;
 using matrices::TextStore;
 using matrices::Worksheet;
 
@@ -136,8 +135,7 @@ private:
 // Everything a command can read or write.
 struct State {
     std::array<std::string, matrices::kFieldCount> texts;
-    Matrix MatM, MatN, MatR, Table4;
-    double DetM, DetN;
+    matrices::NumericState numbers;
 };
 
 State stateOf(const CellAccess& cells, const Worksheet& worksheet)
@@ -145,18 +143,9 @@ State stateOf(const CellAccess& cells, const Worksheet& worksheet)
     State state{};
     for (int field = 0; field < matrices::kFieldCount; ++field)
         state.texts[field] = cells.text(field);
-    state.MatM = worksheet.MatM;
-    state.MatN = worksheet.MatN;
-    state.MatR = worksheet.MatR;
-    state.Table4 = worksheet.Table4;
-    state.DetM = worksheet.DetM;
-    state.DetN = worksheet.DetN;
+    state.numbers = worksheet.numericState();
     return state;
 }
-
-bool sameBits(const Matrix& a, const Matrix& b) { return std::memcmp(a.data(), b.data(), sizeof(Matrix)) == 0; }
-
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The first thing in which two states differ, or nothing.
 std::optional<std::string> difference(const State& a, const State& b)
@@ -165,18 +154,8 @@ std::optional<std::string> difference(const State& a, const State& b)
         if (a.texts[field] != b.texts[field])
             return "text of " + matrices::fieldName(field) + ": \"" + a.texts[field] + "\" against \"" +
                    b.texts[field] + "\"";
-    if (!sameBits(a.MatM, b.MatM))
-        return std::string("MatM");
-    if (!sameBits(a.MatN, b.MatN))
-        return std::string("MatN");
-    if (!sameBits(a.MatR, b.MatR))
-        return std::string("MatR");
-    if (!sameBits(a.Table4, b.Table4))
-        return std::string("Table4");
-    if (!sameBits(a.DetM, b.DetM))
-        return std::string("DetM");
-    if (!sameBits(a.DetN, b.DetN))
-        return std::string("DetN");
+    if (const std::optional<std::string_view> variable = matrices::firstDifference(a.numbers, b.numbers))
+        return std::string(*variable);
     return std::nullopt;
 }
 
@@ -188,12 +167,7 @@ std::pair<std::optional<std::string>, State> pressOnFreshWorksheet(const State& 
     for (int field = 0; field < matrices::kFieldCount; ++field)
         cells.setText(field, before.texts[field]);
     Worksheet worksheet(cells);
-    worksheet.MatM = before.MatM;
-    worksheet.MatN = before.MatN;
-    worksheet.MatR = before.MatR;
-    worksheet.Table4 = before.Table4;
-    worksheet.DetM = before.DetM;
-    worksheet.DetN = before.DetN;
+    worksheet.setNumericState(before.numbers);
     const std::optional<std::string> failure = matrices::runCommand(worksheet, button);
     return {failure, stateOf(cells, worksheet)};
 }

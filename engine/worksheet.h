@@ -3,26 +3,24 @@
 
 #include "cells.h"
 #include "matrix.h"
+#include "numeric_state.h"
 #include "texts.h"
 
 namespace matrices {
 
 class SubDeterminants;
 
-// The calculator's state besides the texts: the six numeric variables, the
-// shared procedures that move values between texts and numbers, and the
-// commands of the buttons. The texts themselves stay behind the cell access.
-// A command that fails throws Failure and leaves everything it wrote so far.
-class Worksheet {
+// The calculator's state besides the texts: the six numeric variables (its
+// NumericState), the shared procedures that move values between texts and
+// numbers, and the commands of the buttons. The texts themselves stay behind
+// the cell access. A command that fails throws Failure and leaves everything
+// it wrote so far.
+class Worksheet : public NumericState {
 public:
     explicit Worksheet(CellAccess& cells) : cells_(cells) {}
 
-    Matrix MatM{};
-    Matrix MatN{};
-    Matrix MatR{};
-    Matrix Table4{};
-    double DetM = 0.0;
-    double DetN = 0.0;
+    const NumericState& numericState() const { return *this; }
+    void setNumericState(const NumericState& state) { static_cast<NumericState&>(*this) = state; }
 
     // Shared procedures.
     void LireMatrices();

@@ -7,7 +7,7 @@ namespace matrices {
 
 WorksheetState captureState(const CellAccess& cells, const Worksheet& sheet, const WorksheetState* shared)
 {
-    WorksheetState state{{}, sheet.MatM, sheet.MatN, sheet.MatR, sheet.Table4, sheet.DetM, sheet.DetN};
+    WorksheetState state{{}, sheet.numericState()};
     for (int field = 0; field < kFieldCount; ++field) {
         const std::string_view text = cells.text(field);
         if (shared && *shared->texts[field] == text)
@@ -23,12 +23,7 @@ void restoreState(const WorksheetState& state, CellAccess& cells, Worksheet& she
     for (int field = 0; field < kFieldCount; ++field)
         if (cells.text(field) != *state.texts[field])
             cells.setText(field, *state.texts[field]);
-    sheet.MatM = state.MatM;
-    sheet.MatN = state.MatN;
-    sheet.MatR = state.MatR;
-    sheet.Table4 = state.Table4;
-    sheet.DetM = state.DetM;
-    sheet.DetN = state.DetN;
+    sheet.setNumericState(state.numbers);
 }
 
 void WorksheetHistory::record(std::string caption)

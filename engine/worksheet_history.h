@@ -18,8 +18,7 @@ namespace matrices {
 // long text that stays in a cell is kept once, however many steps hold it.
 struct WorksheetState {
     std::array<std::shared_ptr<const std::string>, kFieldCount> texts;
-    Matrix MatM, MatN, MatR, Table4;
-    double DetM, DetN;
+    NumericState numbers;
 };
 
 // A text equal to that of the same field in `shared` shares its storage.

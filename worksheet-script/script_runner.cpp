@@ -64,12 +64,11 @@ void ScriptRunner::execute(const ShowStatement&)
 
 void ScriptRunner::execute(const VarsStatement&)
 {
-    printMatrix("MatM", worksheet_.MatM);
-    printMatrix("MatN", worksheet_.MatN);
-    printMatrix("MatR", worksheet_.MatR);
-    printMatrix("Table4", worksheet_.Table4);
-    out_ << "DetM " << writeHexDouble(worksheet_.DetM) << '\n';
-    out_ << "DetN " << writeHexDouble(worksheet_.DetN) << '\n';
+    const NumericState& numbers = worksheet_.numericState();
+    for (const MatrixVariable& variable : kMatrixVariables)
+        printMatrix(variable.name, numbers.*variable.member);
+    for (const NumberVariable& variable : kNumberVariables)
+        out_ << variable.name << ' ' << writeHexDouble(numbers.*variable.member) << '\n';
 }
 
 void ScriptRunner::execute(const ParseStatement& statement)
@@ -95,7 +94,7 @@ void ScriptRunner::execute(const RoundStatement& statement)
         out_ << "double " << writeHexDouble(value) << '\n';
 }
 
-void ScriptRunner::printMatrix(const char* name, const Matrix& matrix)
+void ScriptRunner::printMatrix(std::string_view name, const Matrix& matrix)
 {
     out_ << name;
     for (double value : matrix)

@@ -3,6 +3,7 @@
 
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 #include "cells.h"
 #include "statement.h"
@@ -30,7 +31,7 @@ private:
     void execute(const FormatStatement& statement);
     void execute(const RoundStatement& statement);
 
-    void printMatrix(const char* name, const Matrix& matrix);
+    void printMatrix(std::string_view name, const Matrix& matrix);
 
     std::ostream& out_;
     TextStore cells_;

@@ -13,25 +13,15 @@ class WorksheetHistoryTest : public CommandTest {
 protected:
     struct Snapshot {
         AllTexts texts;
-        std::array<std::uint64_t, 102> bits;
+        NumericState numbers;
     };
 
-    Snapshot snapshot() const
-    {
-        Snapshot s{allTexts(), {}};
-        std::size_t k = 0;
-        for (const Matrix* matrix : {&sheet.MatM, &sheet.MatN, &sheet.MatR, &sheet.Table4})
-            for (double value : *matrix)
-                s.bits[k++] = matrices::bits(value);
-        s.bits[k++] = matrices::bits(sheet.DetM);
-        s.bits[k] = matrices::bits(sheet.DetN);
-        return s;
-    }
+    Snapshot snapshot() const { return {allTexts(), sheet.numericState()}; }
 
     static void expectSame(const Snapshot& actual, const Snapshot& expected)
     {
         EXPECT_EQ(actual.texts, expected.texts);
-        EXPECT_EQ(actual.bits, expected.bits);
+        EXPECT_EQ(firstDifference(actual.numbers, expected.numbers), std::nullopt);
     }
 
     // Runs a command of the table as a button does: one recorded step.
