@@ -8,16 +8,15 @@
 # clicks "Fin" and expects the program to end with status 0 within a few
 # seconds. Every wait is bounded, and the program and the screen are ended
 # whatever happens.
-#   debian_package.sh PACKAGE_DIR APP_ID
+#   debian_package.sh PACKAGE_DIR APP_ID PLACES_TOOL
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 
 package_dir=$(realpath "$1")
 app_id=$2
-# The centre of "Fin" in the window's client area: the group box at 800,8,
-# the button at 8,656 inside it, 129 x 33.
-fin_x=$((800 + 8 + 129 / 2))
-fin_y=$((8 + 656 + 33 / 2))
+read_places "$3"
+# The centre of "Fin" in the window's client area.
+read -r fin_x fin_y <<<"$(centre_of Fin)"
 
 deb=$package_dir/matrices5x5_1.0_amd64.deb
 [ -f "$deb" ] || fail "no package at $deb"

@@ -6,13 +6,14 @@
 # in proportion, nothing moved. The pictures stay in OUTPUT_DIR to be looked
 # at. Every wait is bounded, and the program and the screen are ended
 # whatever happens.
-#   scale_factor_2.sh PROGRAM OUTPUT_DIR
+#   scale_factor_2.sh PROGRAM PLACES_TOOL OUTPUT_DIR
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 
 program=$(realpath "$1")
-output=$2
-width=970 height=718
+read_places "$2"
+output=$3
+read -r width height <<<"$(size_of Form1)"
 # Root-mean-square difference, normalised to 0..1, between the picture at 1
 # and the one at 2 reduced by half. Anti-aliased edges and frame lines keep
 # it near 0.04; the whole layout moved by a single pixel already gives 0.11.

@@ -9,11 +9,12 @@
 # comme" and of a copy pasted back into the other grid. The separator is the
 # comma of a French locale. Every wait is bounded, and the program and the
 # screen are ended whatever happens.
-#   real_clipboard.sh PROGRAM
+#   real_clipboard.sh PROGRAM PLACES_TOOL
 set -euo pipefail
 source "$(dirname "$0")/../../packaging/tests/harness.sh"
 
 program=$(realpath "$1")
+read_places "$2"
 
 start_virtual_screen 1280x800 "$work" || fail "no virtual screen within 10 s"
 mkdir -m 700 "$work/runtime"
@@ -57,16 +58,15 @@ point() {
     xdotool mousemove --sync --window "$window" "$1" "$2"
     pointed="$1 $2"
 }
+# Points at the middle of a control of the window.
+point_control() {
+    local x y
+    read -r x y <<<"$(centre_of "$1")"
+    point "$x" "$y"
+}
 # Points at the middle of a cell: a11 to a55 (grid M), b11 to b55 (N), R11 to
 # R55 (the results).
-point_cell() {
-    local row=${1:1:1} column=${1:2:1}
-    case ${1:0:1} in
-    a) point $((64 * column)) $((248 + 32 * row)) ;;
-    b) point $((384 + 64 * column)) $((248 + 32 * row)) ;;
-    R) point $((352 + 64 * column)) $((513 + 32 * row)) ;;
-    esac
-}
+point_cell() { point_control "$1"; }
 # The grid of the cell, copied by Ctrl+Shift+C from that cell, holds the
 # texts. The program has made that copy once the clipboard's holder has
 # ended: the program answers the keys in the order they came, so the copy
@@ -109,7 +109,7 @@ expect_grid a11 "$after" "the middle button on a34 and the keypad in a55"
 
 # "Reset de M" by the mouse, then Ctrl+Z while the button has the focus.
 forget_copy
-point 872 368
+point_control M_Reset
 xdotool click 1 key ctrl+z
 expect_grid a11 "$after" "Ctrl+Z after Reset de M"
 html=$(clipboard text/html)
@@ -120,7 +120,8 @@ grep -q '<tr><td>1,5</td><td>-2</td><td>0</td><td>0</td><td>0</td></tr>' <<<"$ht
 # "Rétablir « Reset de M »", under "Annuler « Coller le bloc »". The keys go
 # to the menu once it is shown, as a second window of the program.
 forget_copy
-point 5 700
+read -r _ window_height <<<"$(size_of Form1)"
+point 5 $((window_height - 18))
 xdotool click 3
 wait_windows -ge 2 || fail "the window's menu did not show within 10 s"
 xdotool key Down Down Return
