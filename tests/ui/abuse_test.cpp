@@ -122,10 +122,13 @@ Outcome engineOutcome(const QStringList& texts, const matrices::Command& button)
 
 }  // namespace
 
-class AbuseTest : public QObject {
+class AbuseTest : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
+public:
+    AbuseTest() : FormTest(Shown::Active, Lifetime::WholeCase) {}
+
+private:
     std::array<matrices::TextField*, matrices::kFieldCount> fields_{};
     std::vector<QPushButton*> buttons_;
     std::mt19937 random_{kSeed};
@@ -264,18 +267,17 @@ class AbuseTest : public QObject {
 private slots:
     void initTestCase()
     {
-        prepareApplication();
-        form_ = std::make_unique<TForm1>(kTestTitle);
+        FormTest::initTestCase();
+        if (QTest::currentTestFailed())
+            return;
         for (int k = 0; k < matrices::kFieldCount; ++k)
             fields_[k] = field(*form_, k);
         for (const matrices::ButtonControl& control : matrices::kButtons) {
             buttons_.push_back(form_->findChild<QPushButton*>(matrices::qText(control.name)));
             QVERIFY(buttons_.back());
         }
-        showActive();
     }
 
-    void cleanupTestCase() { form_.reset(); }
 
     void survivesRandomActionsAndStillWorks()
     {

@@ -20,10 +20,13 @@ const QString kCellHint = QStringLiteral("Saisir ici le coefficient");
 
 // What a screen reader is told of each text field and button of the real
 // window, read through Qt's accessibility interface.
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
+public:
+    AccessibilityTest() : FormTest(Shown::Active, Lifetime::WholeCase) {}
+
+private:
 
     QWidget* control(const QString& name) const
     {
@@ -42,14 +45,6 @@ class AccessibilityTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        prepareApplication();
-        form_ = std::make_unique<TForm1>(kTestTitle);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanupTestCase() { form_.reset(); }
 
     void textFields_data()
     {

@@ -83,10 +83,8 @@ private:
 
 // The window driven as an assistive technology drives it, through the
 // toolkit's accessibility interface.
-class AssistiveInputTest : public QObject {
+class AssistiveInputTest : public FormTest {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form_;
 
     template <typename T = QWidget>
     T* control(const char* name) const
@@ -98,14 +96,6 @@ class AssistiveInputTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-    void init()
-    {
-        form_ = std::make_unique<TForm1>(kTestTitle);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-    void cleanup() { form_.reset(); }
 
     // The main window is a window to a client, and its controls lie in it
     // where the layout puts them.

@@ -12,20 +12,10 @@ using matrices::TForm1;
 
 // The context menu from the keyboard: Shift+F10 opens the menu of the
 // control that holds the focus, as a right-click on it does.
-class ContextMenuKeyTest : public QObject {
+class ContextMenuKeyTest : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
-
 private slots:
-    void initTestCase() { prepareApplication(); }
-    void init()
-    {
-        form_ = std::make_unique<TForm1>(kTestTitle);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-    void cleanup() { form_.reset(); }
 
     void shiftF10OpensTheFocusedControlsMenu_data()
     {

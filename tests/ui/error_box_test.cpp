@@ -99,23 +99,13 @@ OpenBox readBoxOpenedBy(const std::function<void()>& action, const QString& firs
 
 // What the error box shows of a failure that quotes a cell's text, however
 // long it is or whatever marks it holds.
-class ErrorBoxTest : public QObject {
+class ErrorBoxTest : public FormTest {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form_;
 
     matrices::TextField* cell(const char* name) const { return form_->findChild<matrices::TextField*>(name); }
     void clickSomme() { form_->findChild<QPushButton*>("Somme")->click(); }
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-    void init()
-    {
-        form_ = std::make_unique<TForm1>(kTestTitle);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-    void cleanup() { form_.reset(); }
 
     // The whole message shows, wrapped inside a word where a word is wider
     // than the box, and Ctrl+C copies it exactly.

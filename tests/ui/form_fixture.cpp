@@ -15,6 +15,36 @@
 #include "toolkit_french.h"
 #include "window_accessibility.h"
 
+void FormTest::initTestCase()
+{
+    prepareApplication();
+    if (lifetime_ == Lifetime::WholeCase)
+        makeForm();
+}
+
+void FormTest::cleanupTestCase() { form_.reset(); }
+
+void FormTest::init()
+{
+    if (lifetime_ == Lifetime::EachTest)
+        makeForm();
+}
+
+void FormTest::cleanup()
+{
+    if (lifetime_ == Lifetime::EachTest)
+        form_.reset();
+}
+
+void FormTest::makeForm()
+{
+    form_ = std::make_unique<matrices::TForm1>(kTestTitle);
+    if (shown_ == Shown::Active) {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+}
+
 SeenPopup closePopupOpenedBy(const std::function<void()>& action)
 {
     SeenPopup seen;

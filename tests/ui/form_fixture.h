@@ -2,15 +2,50 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QMessageBox>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include "Unit1.h"
 
 namespace matrices {
 class TextField;
 }
 class QWidget;
+
+// A widget test of the window derives from this class: the window is made
+// as the program makes it, one for each test function or one for the whole
+// test case, and shown and active or not shown at all. A test that does more
+// in one of these steps declares it and calls this class's step first.
+class FormTest : public QObject {
+    Q_OBJECT
+
+protected:
+    enum class Shown { Active, No };
+    enum class Lifetime { EachTest, WholeCase };
+
+    explicit FormTest(Shown shown = Shown::Active, Lifetime lifetime = Lifetime::EachTest)
+        : shown_(shown), lifetime_(lifetime)
+    {
+    }
+
+    std::unique_ptr<matrices::TForm1> form_;
+
+protected slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+private:
+    void makeForm();
+
+    const Shown shown_;
+    const Lifetime lifetime_;
+};
 
 // What a message box showed while it was open.
 struct SeenBox {

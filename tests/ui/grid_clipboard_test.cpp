@@ -55,10 +55,8 @@ QAction* entry(QMenu* menu, const QString& text)
 
 }  // namespace
 
-class GridClipboardTest : public QObject {
+class GridClipboardTest : public FormTest {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form_;
 
     matrices::TextField* cell(const QString& name) const
     {
@@ -98,15 +96,12 @@ class GridClipboardTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { prepareApplication(); }
     void init()
     {
-        form_ = std::make_unique<TForm1>(kTestTitle);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        fillDistinct(*form_);
+        FormTest::init();
+        if (!QTest::currentTestFailed())
+            fillDistinct(*form_);
     }
-    void cleanup() { form_.reset(); }
 
     // Every form, pasted with Ctrl+V into the focused cell.
     void pastedFormsFillTheGrid_data()

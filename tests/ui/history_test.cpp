@@ -20,10 +20,8 @@
 
 using matrices::TForm1;
 
-class HistoryTest : public QObject {
+class HistoryTest : public FormTest {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form_;
 
     template <typename T>
     T* control(const QString& name) const
@@ -98,14 +96,6 @@ class HistoryTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-    void init()
-    {
-        form_ = std::make_unique<TForm1>(kTestTitle);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-    void cleanup() { form_.reset(); }
 
     void theWindowMenuHoldsOnlyItsOwnItemWhileThereIsNothingToUndo()
     {

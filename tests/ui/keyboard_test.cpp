@@ -48,10 +48,8 @@ QString lastButton()
 
 }  // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public FormTest {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form_;
 
     QWidget* control(const QString& name) const
     {
@@ -86,17 +84,12 @@ class KeyboardTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-
     void init()
     {
-        form_ = std::make_unique<TForm1>(kTestTitle);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        fillEveryField();
+        FormTest::init();
+        if (!QTest::currentTestFailed())
+            fillEveryField();
     }
-
-    void cleanup() { form_.reset(); }
 
     // A key, delivered as the platform delivers it, from a focused control:
     // where the focus goes, what is then selected there, what becomes of the

@@ -170,18 +170,13 @@ QList<QWidget*> controlsOf(const QWidget& form)
 
 }  // namespace
 
-class LayoutTest : public QObject {
+class LayoutTest : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
+public:
+    LayoutTest() : FormTest(Shown::No, Lifetime::WholeCase) {}
 
 private slots:
-    void initTestCase()
-    {
-        prepareApplication();
-        form_ = std::make_unique<TForm1>(kTestTitle);
-    }
-
     void windowFrame()
     {
         QCOMPARE(form_->objectName(), QStringLiteral("Form1"));

@@ -33,26 +33,17 @@ using matrices::TForm1;
 
 // Memory that runs out during a command is reported in a French error box,
 // and the window goes on.
-class OutOfMemoryTest : public QObject {
+class OutOfMemoryTest : public FormTest {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form_;
 
     matrices::TextField* cell(const char* name) const { return form_->findChild<matrices::TextField*>(name); }
     QPushButton* button(const char* name) const { return form_->findChild<QPushButton*>(name); }
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-    void init()
-    {
-        form_ = std::make_unique<TForm1>(kTestTitle);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
     void cleanup()
     {
         failFrom = 0;
-        form_.reset();
+        FormTest::cleanup();
     }
 
     // The command's reading of a cell of ten million characters cannot get

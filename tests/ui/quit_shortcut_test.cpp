@@ -17,15 +17,13 @@
 
 using matrices::TForm1;
 
-class QuitShortcutTest : public QObject {
+class QuitShortcutTest : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
+public:
+    QuitShortcutTest() : FormTest(Shown::No) {}
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-    void init() { form_ = std::make_unique<TForm1>(kTestTitle); }
-    void cleanup() { form_.reset(); }
 
     void ctrlQEndsTheEventLoop_data()
     {

@@ -57,10 +57,13 @@ SeenPopup popupOpenedBy(QWidget* target)
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
+public:
+    WindowTest() : FormTest(Shown::No) {}
+
+private:
 
     template <typename T>
     T* control(const QString& name) const
@@ -78,9 +81,6 @@ class WindowTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-    void init() { form_ = std::make_unique<TForm1>(kTestTitle); }
-    void cleanup() { form_.reset(); }
 
     void isResetBeforeItIsShown()
     {

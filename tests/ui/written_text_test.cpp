@@ -44,22 +44,12 @@ QString wideText(int field)
 
 // Every text a command writes into a field shows from its first character,
 // so that a sign or a leading digit is never scrolled out of sight.
-class WrittenTextTest : public QObject {
+class WrittenTextTest : public FormTest {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form_;
 
     matrices::TextField* cell(const char* name) const { return form_->findChild<matrices::TextField*>(name); }
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-    void init()
-    {
-        form_ = std::make_unique<TForm1>(kTestTitle);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-    void cleanup() { form_.reset(); }
 
     // The inverse of a diagonal matrix of threes with two entries off the
     // diagonal writes long texts such as 0,333333328703704 and a negative
