@@ -2,6 +2,7 @@
 #include "block_paste.h"
 
 #include "failure.h"
+#include "texts.h"
 
 namespace matrices {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "failure.h"
 
+#include "texts.h"
+
 namespace matrices {
 
 void throwOverflow() { throw Failure(kOverflowText); }

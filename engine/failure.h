@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "texts.h"
-
 namespace matrices {
 
 // A command that meets a failure abandons its work by throwing this; the

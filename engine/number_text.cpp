@@ -12,6 +12,7 @@
 #include "exact_integer.h"
 #include "failure.h"
 #include "powers_of_ten.h"
+#include "texts.h"
 
 namespace matrices {
 

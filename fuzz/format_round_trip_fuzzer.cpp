@@ -25,6 +25,7 @@
 #include "float_environment.h"
 #include "fuzz_check.h"
 #include "number_text.h"
+#include "texts.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "float_environment.h"
 #include "fuzz_check.h"
 #include "number_text.h"
+#include "texts.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "cells.h"
 #include "text_field.h"
+#include "window_table/window_texts.h"
 #include "window_table_qt.h"
 
 namespace matrices {
@@ -15,16 +16,16 @@ namespace {
 QString gridWords(Grid grid)
 {
     if (grid == Grid::M)
-        return QStringLiteral("matrice M");
+        return QString::fromUtf8(kGridMWords);
     if (grid == Grid::N)
-        return QStringLiteral("matrice N");
-    return QString::fromUtf8("résultats");
+        return QString::fromUtf8(kGridNWords);
+    return QString::fromUtf8(kGridRWords);
 }
 
 QString fieldAccessibleName(int field)
 {
     if (field == kEdit1)
-        return QStringLiteral("ligne de message");
+        return QString::fromUtf8(kMessageLineName);
     return QString::fromStdString(fieldName(field)) + QStringLiteral(", ")
            + gridWords(static_cast<Grid>(field / 25));
 }

@@ -16,6 +16,7 @@
 #include "pasted_block.h"
 #include "text_field.h"
 #include "texts.h"
+#include "window_table/window_texts.h"
 
 namespace matrices {
 
@@ -137,10 +138,10 @@ void GridClipboard::showEditingMenu(TextField* cell, const QPoint& position)
     }
     const Grid grid = gridOf(cell);
     menu->addSeparator();
-    QAction* copy = menu->addAction(QStringLiteral("Copier la matrice\t")
+    QAction* copy = menu->addAction(QString::fromUtf8(kCopyGridItemText) + QLatin1Char('\t')
                                     + QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C).toString(QKeySequence::NativeText));
     connect(copy, &QAction::triggered, this, [this, grid] { copyGrid(grid, std::nullopt); });
-    QMenu* copyAs = menu->addMenu(QStringLiteral("Copier la matrice comme"));
+    QMenu* copyAs = menu->addMenu(QString::fromUtf8(kCopyGridAsMenuText));
     const std::pair<const char*, Notation> notations[] = {
         {"Octave / MATLAB", Notation::Octave},
         {"Python (NumPy)", Notation::NumPy},

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "window_table/window_texts.h"
+
 namespace matrices {
 
 namespace {
@@ -28,8 +30,9 @@ HistoryKey historyKey(const QKeyEvent* key)
 // an ampersand of the caption shows as itself.
 QString itemText(const char* verb, const std::string& caption)
 {
-    return QString::fromUtf8(verb) + QString::fromUtf8(" « ")
-           + QString::fromStdString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")) + QString::fromUtf8(" »");
+    return QString::fromUtf8(verb) + QString::fromUtf8(kStepCaptionOpening)
+           + QString::fromStdString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"))
+           + QString::fromUtf8(kStepCaptionClosing);
 }
 
 }  // namespace
@@ -65,11 +68,11 @@ void HistoryControls::showItems()
         menu_->removeAction(item);
     QList<QAction*> items;
     if (const std::optional<std::string> caption = history_.undoCaption()) {
-        undo_->setText(itemText("Annuler", *caption));
+        undo_->setText(itemText(kUndoVerb, *caption));
         items << undo_;
     }
     if (const std::optional<std::string> caption = history_.redoCaption()) {
-        redo_->setText(itemText("Rétablir", *caption));
+        redo_->setText(itemText(kRedoVerb, *caption));
         items << redo_;
     }
     if (!items.empty())

@@ -9,8 +9,6 @@ class QWidget;
 
 namespace matrices {
 
-extern const char* const kAboutText;
-
 // Both boxes are modal, carry the application title and a single OK button,
 // and return when the user closes them.
 // The error box shows its text as given, already finished by the engine.
