@@ -69,6 +69,9 @@ struct Reference {
     QString hint;
 };
 
+// The window on the screen: the place of its frame, the size of its inside.
+const QRect kWindowReference{187, 9, 970, 718};
+
 // Every control of the window but the context menu.
 QList<Reference> referenceRows()
 {
@@ -181,8 +184,8 @@ private slots:
     {
         QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
         QCOMPARE(form_->windowTitle(), QStringLiteral("Calculs matriciels sur des MATRICES 5x5 - V1.0 - TAVEK"));
-        QCOMPARE(form_->size(), QSize(970, 718));
-        QCOMPARE(form_->pos(), QPoint(187, 9));
+        QCOMPARE(form_->size(), kWindowReference.size());
+        QCOMPARE(form_->pos(), kWindowReference.topLeft());
         const Qt::WindowFlags flags = form_->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
