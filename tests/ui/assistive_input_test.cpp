@@ -107,7 +107,7 @@ private slots:
                  QString::fromUtf8("Calculs matriciels sur des MATRICES 5x5 - V1.0 - TAVEK"));
         QAccessibleInterface* a11 = accessible(control("a11"));
         QCOMPARE(a11->parent()->role(), QAccessible::Window);
-        QCOMPARE(a11->rect().topLeft() - window->rect().topLeft(), QPoint(32, 264));
+        QCOMPARE(a11->rect().topLeft() - window->rect().topLeft(), control("a11")->pos());
         QVERIFY(window->indexOfChild(a11) >= 0);
     }
 
