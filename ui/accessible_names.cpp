@@ -11,32 +11,11 @@
 
 namespace matrices {
 
-namespace {
-
-QString gridWords(Grid grid)
-{
-    if (grid == Grid::M)
-        return QString::fromUtf8(kGridMWords);
-    if (grid == Grid::N)
-        return QString::fromUtf8(kGridNWords);
-    return QString::fromUtf8(kGridRWords);
-}
-
-QString fieldAccessibleName(int field)
-{
-    if (field == kEdit1)
-        return QString::fromUtf8(kMessageLineName);
-    return QString::fromStdString(fieldName(field)) + QStringLiteral(", ")
-           + gridWords(static_cast<Grid>(field / 25));
-}
-
-}  // namespace
-
 void setAccessibleNames(QWidget& form)
 {
     for (int field = 0; field < kFieldCount; ++field) {
         auto* edit = form.findChild<TextField*>(QString::fromStdString(fieldName(field)));
-        edit->setAccessibleName(fieldAccessibleName(field));
+        edit->setAccessibleName(QString::fromStdString(fieldAccessibleName(field)));
         edit->setAccessibleDescription(edit->toolTip());
     }
     for (const ButtonControl& control : kButtons) {

@@ -5,7 +5,6 @@
 
 #include "input_lock.h"
 #include "message_view.h"
-#include "window_table/window_texts.h"
 
 namespace matrices {
 

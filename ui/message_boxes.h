@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "window_table/window_texts.h"
+
 class QWidget;
 
 namespace matrices {
