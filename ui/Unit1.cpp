@@ -12,11 +12,11 @@
 #include <QMenu>
 
 #include "accessible_names.h"
-#include "form1_controls.h"
 #include "message_boxes.h"
 #include "run_command.h"
 #include "text_field.h"
 #include "texts.h"
+#include "window_table_qt.h"
 
 namespace matrices {
 

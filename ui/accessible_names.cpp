@@ -5,8 +5,8 @@
 #include <QString>
 
 #include "cells.h"
-#include "form1_controls.h"
 #include "text_field.h"
+#include "window_table_qt.h"
 
 namespace matrices {
 
