@@ -20,6 +20,7 @@
 #include "keypad_separator.h"
 #include "text_field.h"
 #include "window_table/window_face.h"
+#include "window_table/window_texts.h"
 #include "window_table_qt.h"
 
 namespace matrices {
@@ -162,7 +163,7 @@ void TForm1::createControls()
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    proposde1 = PopupMenu1->addAction(QString::fromUtf8("à propos de..."));
+    proposde1 = PopupMenu1->addAction(QString::fromUtf8(kAboutItemCaption));
     proposde1->setObjectName(QStringLiteral("proposde1"));
     // The About box opens once the choice has been handled, so that whatever
     // chose the item (the menu, or an assistive technology pressing it) is

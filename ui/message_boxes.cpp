@@ -8,16 +8,6 @@
 
 namespace matrices {
 
-const char* const kAboutText =
-    "Calculs matriciels sur des MATRICES 5x5\n"
-    "Version V1.0\n"
-    "\n"
-    "Produit, somme, soustraction, déterminant, inverse, transposée et adjointe "
-    "de matrices carrées de réels.\n"
-    "\n"
-    "Logiciel libre sous licence GNU GPL version 3 ou ultérieure.\n"
-    "http://www.example.org/matrices5x5";
-
 namespace {
 
 // Plain text, so that a quoted cell text is shown as typed, never as markup.

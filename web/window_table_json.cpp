@@ -6,7 +6,8 @@
 
 #include "cells.h"
 #include "window_table/form1_controls.h"
-#include "window_table/pending.h"
+#include "window_table/window_face.h"
+#include "window_table/window_texts.h"
 
 namespace matrices::web {
 
@@ -180,7 +181,7 @@ std::string windowTableJson()
     json.member("width", kWindow.geometry.width);
     json.member("height", kWindow.geometry.height);
     json.member("face", std::string_view(kWindowFace));
-    json.member("applicationTitle", applicationTitle());
+    json.member("applicationTitle", std::string_view(MATRICES_APPLICATION_TITLE));
     json.member("aboutText", std::string_view(kAboutText));
     json.member("menuItem", std::string_view(kAboutItemCaption));
     json.member("messageField", kEdit1);
