@@ -10,6 +10,21 @@ const message = document.getElementById('messageBoxText');
 const ok = document.getElementById('messageBoxOk');
 
 ok.addEventListener('click', () => dialog.close());
+// A press outside the box (on its backdrop, which is the dialog itself) or
+// on its frame leaves the focus on OK; the message can still be selected.
+document.addEventListener('mousedown', (event) => {
+  if (dialog.open && !ok.contains(event.target) && !message.contains(event.target))
+    event.preventDefault();
+}, true);
+dialog.addEventListener('focusin', (event) => {
+  if (event.target === dialog)
+    ok.focus();
+});
+// OK is the box's one control: Tab leaves it where it is.
+dialog.addEventListener('keydown', (event) => {
+  if (event.key === 'Tab')
+    event.preventDefault();
+});
 
 export function boxIsOpen() {
   return dialog.open;
