@@ -10,6 +10,7 @@ import unittest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.wait import WebDriverWait
 
 from browser import chromium, open_page, serve
 
@@ -395,6 +396,42 @@ class PageTest(unittest.TestCase):
             "return performance.getEntriesByType('resource').map((entry) => new URL(entry.name).origin)")
         self.assertEqual(set(origins), {self.address.rstrip('/')})
         self.assertEqual(self.driver.execute_script('return [localStorage.length, sessionStorage.length]'), [0, 0])
+
+    def test_fin_closes_a_window_it_may_close_and_else_leaves_the_page(self):
+        main = self.driver.current_window_handle
+        self.driver.execute_script('window.open(arguments[0])', self.address + 'index.html')
+        [opened] = [handle for handle in self.driver.window_handles if handle != main]
+        self.driver.switch_to.window(opened)
+        open_page(self.driver, self.address + 'index.html')
+        self.click('Fin')
+        WebDriverWait(self.driver, 5).until(lambda driver: len(driver.window_handles) == 1)
+        self.driver.switch_to.window(main)
+        # A page the browser does not let it close goes back to the one before.
+        self.driver.get(self.address + 'icon.svg')
+        open_page(self.driver, self.address + 'index.html')
+        self.click('Fin')
+        WebDriverWait(self.driver, 5).until(lambda driver: driver.current_url.endswith('/icon.svg'))
+
+
+class SeparatorTest(unittest.TestCase):
+    def test_the_separator_follows_the_language_or_the_address(self):
+        cases = {
+            'fr-FR': [('index.html', '1,5', '3,5'), ('index.html?sep=.', '1.5', '3.5'),
+                      ('index.html?sep=ab', '1,5', '3,5')],
+            'en-US': [('index.html', '1.5', '3.5'), ('index.html?sep=%E2%82%AC', '1€5', '3€5'),
+                      ('index.html?sep=%2C', '1,5', '3,5')],
+        }
+        with serve(SITE) as address:
+            for language, pages in cases.items():
+                with chromium(language=language) as driver:
+                    driver.set_script_timeout(30)
+                    for page, typed, shown in pages:
+                        with self.subTest(language=language, page=page):
+                            open_page(driver, address + page)
+                            driver.execute_script(SET_FIELD, 'a11', typed)
+                            driver.execute_script(SET_FIELD, 'b11', '2')
+                            driver.find_element('id', 'Somme').click()
+                            self.assertEqual(driver.execute_script(FIELD_VALUES, ['R11']), [shown])
 
 
 class OfflineTest(unittest.TestCase):
