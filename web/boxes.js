@@ -26,6 +26,15 @@ dialog.addEventListener('keydown', (event) => {
     event.preventDefault();
 });
 
+// Ctrl+C in the box copies its whole message, unless a part of it is
+// selected.
+dialog.addEventListener('copy', (event) => {
+  if (!document.getSelection().isCollapsed)
+    return;
+  event.clipboardData.setData('text/plain', message.textContent);
+  event.preventDefault();
+});
+
 export function boxIsOpen() {
   return dialog.open;
 }

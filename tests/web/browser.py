@@ -50,6 +50,7 @@ def chromium(width=970, height=718, language='en-US'):
     if hasattr(os, 'geteuid') and os.geteuid() == 0:
         options.add_argument('--no-sandbox')
     options.add_experimental_option('prefs', {'intl.accept_languages': language})
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
     service = Service(os.environ.get('CHROMEDRIVER', shutil.which('chromedriver') or '/usr/bin/chromedriver'))
     driver = webdriver.Chrome(service=service, options=options)
     try:

@@ -101,6 +101,7 @@ class PageTest(unittest.TestCase):
         cls.server.__exit__(None, None, None)
 
     def setUp(self):
+        self.driver.get_log('browser')  # only this test's messages are read
         open_page(self.driver, self.address + 'index.html?sep=%2C')
 
     def values(self, names):
@@ -299,6 +300,13 @@ class PageTest(unittest.TestCase):
         self.assertFalse(self.box()['open'])
         self.assertEqual(self.values(['a11'])[0], 'x')
 
+    def test_ctrl_c_in_the_error_box_copies_its_message(self):
+        self.set_field('b23', 'abc')
+        self.click('Somme')
+        self.chord([Keys.CONTROL], 'c')
+        self.assertEqual(self.driver.execute_async_script(READ_CLIPBOARD)['text/plain'],
+                         "'abc' n'est pas une valeur en virgule flottante correcte.")
+
     def test_about_box_from_the_window_menu(self):
         form = self.driver.find_element('id', 'Form1')
         ActionChains(self.driver).move_to_element_with_offset(form, -400, 300).context_click().perform()
@@ -396,6 +404,9 @@ class PageTest(unittest.TestCase):
             "return performance.getEntriesByType('resource').map((entry) => new URL(entry.name).origin)")
         self.assertEqual(set(origins), {self.address.rstrip('/')})
         self.assertEqual(self.driver.execute_script('return [localStorage.length, sessionStorage.length]'), [0, 0])
+        # Nothing the policy refused, nothing that failed.
+        self.assertEqual([entry['message'] for entry in self.driver.get_log('browser')
+                          if entry['level'] in ('SEVERE', 'WARNING')], [])
 
     def test_fin_closes_a_window_it_may_close_and_else_leaves_the_page(self):
         main = self.driver.current_window_handle
