@@ -4,6 +4,7 @@
 import { boxIsOpen, showBox } from './boxes.js';
 import { installClipboard } from './clipboard.js';
 import { Engine } from './engine.js';
+import { installHints } from './hints.js';
 import { focusByKey, installKeyboard } from './keyboard.js';
 import { showMenu } from './menus.js';
 import { buildWindow } from './window.js';
@@ -104,7 +105,8 @@ async function start() {
   const table = engine.windowTable();
   document.title = table.caption;
   const form = document.getElementById('Form1');
-  const { controls, tabStops } = buildWindow(table, form);
+  const { controls, tabStops, hints } = buildWindow(table, form);
+  installHints(hints);
   const cells = new PageCells(engine, table, controls);
   const announcer = document.getElementById('announcer');
 

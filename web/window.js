@@ -57,11 +57,12 @@ function createControl(control) {
   }
 }
 
-// The window inside `form`: its controls by name, and the tab stops in the
-// window-wide order.
+// The window inside `form`: its controls by name, the tab stops in the
+// window-wide order, and each control that has a hint with its hint.
 export function buildWindow(table, form) {
   const controls = new Map();
   const tabStops = [];
+  const hints = new Map();
   form.style.width = `${table.width}px`;
   form.style.height = `${table.height}px`;
   for (const control of table.controls) {
@@ -70,11 +71,11 @@ export function buildWindow(table, form) {
     element.classList.add('control');
     place(element, control);
     if (control.hint)
-      element.title = control.hint;
+      hints.set(element, control.hint);
     (control.parent ? controls.get(control.parent) : form).append(element);
     controls.set(control.name, element);
     if (control.kind === 'field' || control.kind === 'button')
       tabStops.push(element);
   }
-  return { controls, tabStops };
+  return { controls, tabStops, hints };
 }

@@ -34,7 +34,8 @@ return arguments[0].map((name) => {
     ? element.querySelector('.group-box-caption').textContent : element.textContent;
   return { left: box.left - form.left, top: box.top - form.top, width: box.width, height: box.height,
            size: style.fontSize, weight: style.fontWeight, italic: style.fontStyle === 'italic',
-           colour: style.color, caption, hint: element.title, label: element.getAttribute('aria-label') };
+           colour: style.color, caption, hint: element.getAttribute('aria-description') ?? '',
+           label: element.getAttribute('aria-label') };
 });
 '''
 
@@ -154,6 +155,21 @@ class PageTest(unittest.TestCase):
                 if control['kind'] == 'field':
                     self.assertEqual(shown['label'], control['accessibleName'])
         self.assertEqual(self.driver.title, table['caption'])
+
+    def test_a_hint_shows_once_the_mouse_rests_on_its_control(self):
+        hint = "return [...document.querySelectorAll('.hint:not([hidden])')].map((tip) => tip.textContent)"
+        cases = (('a23', ['Saisir ici le coefficient']), ('AdjointeN', ['Calcule la matrice adjointe  de Nn,p']),
+                 ('copy_Res_M', []), ('R11', []), ('Edit1', []))
+        for name, shown in cases:
+            with self.subTest(control=name):
+                ActionChains(self.driver).move_to_element(self.driver.find_element('id', name)).perform()
+                self.assertEqual(self.driver.execute_script(hint), [])
+                if shown:
+                    WebDriverWait(self.driver, 5).until(lambda driver: driver.execute_script(hint) == shown)
+                else:
+                    self.driver.execute_async_script(
+                        'const done = arguments[arguments.length - 1]; setTimeout(done, 800);')
+                    self.assertEqual(self.driver.execute_script(hint), [])
 
     def test_the_window_scales_to_the_viewport_and_keeps_its_proportions(self):
         self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
