@@ -439,6 +439,42 @@ class PageTest(unittest.TestCase):
         self.click('Fin')
         WebDriverWait(self.driver, 5).until(lambda driver: driver.current_url.endswith('/icon.svg'))
 
+    def accessible(self, roles):
+        """(role, name, description) of every node an assistive technology
+        sees with one of the roles."""
+        nodes = self.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+        value = lambda node, key: node.get(key, {}).get('value', '')
+        return [(value(node, 'role'), value(node, 'name'), value(node, 'description'))
+                for node in nodes if not node.get('ignored') and value(node, 'role') in roles]
+
+    def test_what_an_assistive_technology_sees(self):
+        table = self.driver.execute_async_script(TABLE)
+        # Names and descriptions reach assistive technologies with their runs
+        # of blanks made one, as the browser computes them.
+        flat = lambda text: ' '.join(text.split())
+        expected = [('textbox', control['accessibleName'], flat(control['hint']))
+                    for control in table['controls'] if control['kind'] == 'field']
+        expected += [('button', control['caption'], flat(control['hint']))
+                     for control in table['controls'] if control['kind'] == 'button']
+        self.assertEqual(sorted(self.accessible({'textbox', 'button'})), sorted(expected))
+        # With the error box open, only the box: an alert dialog whose
+        # description is its message, and its OK.
+        self.set_field('a11', 'abc')
+        self.click('Somme')
+        message = "'abc' n'est pas une valeur en virgule flottante correcte."
+        self.assertEqual(self.accessible({'textbox', 'button', 'alertdialog'}),
+                         [('alertdialog', 'Matrices', message), ('button', 'OK', '')])
+        self.keys(Keys.ENTER)
+        self.assertEqual(len(self.accessible({'textbox'})), 76)
+
+    def test_the_error_box_isolates_the_quoted_cell_text(self):
+        text = '\u05d0\u05d1 1,5'
+        self.set_field('a11', text)
+        self.click('Somme')
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.querySelectorAll('#messageBoxText bdi')].map((part) => part.textContent)"), [text])
+        self.assertEqual(self.box()['text'], f"'{text}' n'est pas une valeur en virgule flottante correcte.")
+
 
 class SeparatorTest(unittest.TestCase):
     def test_the_separator_follows_the_language_or_the_address(self):
