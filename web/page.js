@@ -161,6 +161,15 @@ async function start() {
     });
   }
 
+  // A press on the background, a label or a group box leaves the focus where
+  // it is, and only the left button gives a button the focus, as in the
+  // desktop window.
+  form.addEventListener('mousedown', (event) => {
+    const target = event.target;
+    if (!(target instanceof HTMLInputElement) && !(target instanceof HTMLButtonElement && event.button === 0))
+      event.preventDefault();
+  });
+
   // The window's menu, on the background, a label, a group box or a button.
   form.addEventListener('contextmenu', (event) => {
     if (event.target instanceof HTMLInputElement)

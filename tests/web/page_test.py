@@ -242,6 +242,31 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.driver.execute_script(FOCUS_STATE)[0], target)
                 self.assertEqual(self.values(['Edit1'])[0], message)
 
+    def test_a_press_on_the_background_leaves_the_focus_where_it_is(self):
+        self.focus('a23', 1)
+        # Label1, GroupBox1 between two buttons, the background beside grid N.
+        for x, y in ((100, 25), (804, 170), (760, 300)):
+            with self.subTest(x=x, y=y):
+                actions = ActionBuilder(self.driver)
+                actions.pointer_action.move_to_location(x, y)
+                actions.pointer_action.click()
+                actions.perform()
+                self.assertEqual(self.driver.execute_script(FOCUS_STATE)[0], 'a23')
+        ActionChains(self.driver).context_click(self.driver.find_element('id', 'Somme')).perform()
+        self.keys(Keys.ESCAPE)
+        self.assertEqual(self.driver.execute_script(FOCUS_STATE)[0], 'a23')
+        self.keys(Keys.ENTER)
+        self.assertEqual(self.driver.execute_script(FOCUS_STATE), ['a24', True])
+
+    def test_keys_that_reach_the_window_with_no_control_focused(self):
+        for key, target in ((Keys.ARROW_RIGHT, 'a11'), (Keys.PAGE_UP, 'R55')):
+            with self.subTest(key=key):
+                self.set_field('Edit1', 'phrase')
+                self.driver.execute_script('document.activeElement.blur()')
+                self.keys(key)
+                self.assertEqual(self.driver.execute_script(FOCUS_STATE), [target, True])
+                self.assertEqual(self.values(['Edit1']), [''])
+
     def test_arrows_move_among_the_buttons_of_one_group_box(self):
         cases = [
             ('Produit', Keys.ARROW_DOWN, 'Somme'),
