@@ -20,7 +20,7 @@ export class Engine {
     this.calculator = module._matrices_create();
   }
 
-  bytes(pointer, length) {
+  textAt(pointer, length) {
     return decoder.decode(this.module.HEAPU8.subarray(pointer, pointer + length));
   }
 
@@ -34,7 +34,7 @@ export class Engine {
 
   reply() {
     const m = this.module;
-    return this.bytes(m._matrices_reply(this.calculator), m._matrices_reply_length(this.calculator));
+    return this.textAt(m._matrices_reply(this.calculator), m._matrices_reply_length(this.calculator));
   }
 
   // The error box's text of a failed step, or null.
@@ -44,7 +44,7 @@ export class Engine {
 
   text(field) {
     const m = this.module;
-    return this.bytes(m._matrices_text(this.calculator, field), m._matrices_text_length(this.calculator, field));
+    return this.textAt(m._matrices_text(this.calculator, field), m._matrices_text_length(this.calculator, field));
   }
 
   setText(field, text) {
@@ -97,7 +97,7 @@ export class Engine {
 
   get separator() {
     const m = this.module;
-    return this.bytes(m._matrices_separator(), m._matrices_separator_length());
+    return this.textAt(m._matrices_separator(), m._matrices_separator_length());
   }
 
   // One character: its code point.

@@ -99,54 +99,43 @@ function end() {
     location.replace('about:blank');
 }
 
-async function start() {
-  const engine = await Engine.load();
-  engine.separator = startSeparator();
-  const table = engine.windowTable();
-  document.title = table.caption;
-  const form = document.getElementById('Form1');
-  const { controls, tabStops, hints } = buildWindow(table, form);
-  installHints(hints);
-  const cells = new PageCells(engine, table, controls);
+// Each button runs its command, or ends the page for Fin; each command's
+// sentence is read out, also when it repeats.
+function wireButtons({ engine, cells, table, controls, fail }) {
   const announcer = document.getElementById('announcer');
-
-  const fail = (text) => showBox('error', table.applicationTitle, text, engine.quotedIn(text));
-  const isBlocked = () => boxIsOpen();
-
-  const buttons = table.controls.filter((control) => control.kind === 'button');
-  for (const control of buttons) {
-    const button = controls.get(control.name);
-    button.addEventListener('click', () => {
-      if (isBlocked())
+  for (const control of table.controls.filter((c) => c.kind === 'button')) {
+    controls.get(control.name).addEventListener('click', () => {
+      if (boxIsOpen())
         return;
       if (!control.command)
         return end();
       const failure = cells.run(() => engine.press(control.name));
-      // Each command's sentence is read out, also when it repeats.
       announcer.textContent = '';
       announcer.textContent = cells.message;
       if (failure !== null)
         fail(failure);
     });
   }
+}
 
-  const inputCells = new Set(cells.inputs.slice(0, 50));
-  const buttonGroups = new Map();
+// Each button's group's buttons, in tab order.
+function buttonGroupsOf(table, controls) {
+  const buttons = table.controls.filter((control) => control.kind === 'button');
+  const groups = new Map();
   for (const control of buttons) {
     const group = buttons.filter((other) => other.parent === control.parent).map((other) => controls.get(other.name));
-    buttonGroups.set(controls.get(control.name), group);
+    groups.set(controls.get(control.name), group);
   }
-  installKeyboard({
-    tabStops, inputCells, buttonGroups, isBlocked,
-    afterMove: () => cells.run(() => engine.blankAfterMove()),
-  });
-  installClipboard({ engine, cells, fail });
+  return groups;
+}
 
-  // Undo and redo of whole steps: keys on a button, items of the window's
-  // menu.
+// Undo and redo of whole steps, by keys on a button and from the window's
+// menu, which a right-click on the background, a label, a group box or a
+// button opens, with the About box's item.
+function wireHistoryAndMenu({ engine, cells, table, form, buttons }) {
   const undo = () => cells.run(() => engine.undo());
   const redo = () => cells.run(() => engine.redo());
-  for (const button of buttonGroups.keys()) {
+  for (const button of buttons) {
     button.addEventListener('keydown', (event) => {
       const key = event.key.toLowerCase();
       if (!event.ctrlKey || event.altKey || event.metaKey)
@@ -160,17 +149,6 @@ async function start() {
       event.preventDefault();
     });
   }
-
-  // A press on the background, a label or a group box leaves the focus where
-  // it is, and only the left button gives a button the focus, as in the
-  // desktop window.
-  form.addEventListener('mousedown', (event) => {
-    const target = event.target;
-    if (!(target instanceof HTMLInputElement) && !(target instanceof HTMLButtonElement && event.button === 0))
-      event.preventDefault();
-  });
-
-  // The window's menu, on the background, a label, a group box or a button.
   form.addEventListener('contextmenu', (event) => {
     if (event.target instanceof HTMLInputElement)
       return;
@@ -187,8 +165,21 @@ async function start() {
     items.push({ label: table.menuItem, action: () => showBox('information', table.applicationTitle, table.aboutText) });
     showMenu(items, event.clientX, event.clientY);
   });
+}
 
-  // The keypad's decimal key types the decimal separator in an input cell.
+// A press on the background, a label or a group box leaves the focus where
+// it is, and only the left button gives a button the focus, as in the
+// desktop window.
+function keepFocusOnPresses(form) {
+  form.addEventListener('mousedown', (event) => {
+    const target = event.target;
+    if (!(target instanceof HTMLInputElement) && !(target instanceof HTMLButtonElement && event.button === 0))
+      event.preventDefault();
+  });
+}
+
+// The keypad's decimal key types the decimal separator in an input cell.
+function wireKeypadSeparator(engine, inputCells) {
   for (const cell of inputCells) {
     cell.addEventListener('keydown', (event) => {
       if (event.location !== KeyboardEvent.DOM_KEY_LOCATION_NUMPAD || !['.', ',', 'Decimal'].includes(event.key))
@@ -198,6 +189,30 @@ async function start() {
       cell.dispatchEvent(new Event('input', { bubbles: true }));
     });
   }
+}
+
+async function start() {
+  const engine = await Engine.load();
+  engine.separator = startSeparator();
+  const table = engine.windowTable();
+  document.title = table.caption;
+  const form = document.getElementById('Form1');
+  const { controls, tabStops, hints } = buildWindow(table, form);
+  const cells = new PageCells(engine, table, controls);
+  const fail = (text) => showBox('error', table.applicationTitle, text, engine.quotedIn(text));
+  const inputCells = new Set(cells.inputs.slice(0, 50));
+  const buttonGroups = buttonGroupsOf(table, controls);
+
+  installHints(hints);
+  wireButtons({ engine, cells, table, controls, fail });
+  installKeyboard({
+    tabStops, inputCells, buttonGroups, isBlocked: boxIsOpen,
+    afterMove: () => cells.run(() => engine.blankAfterMove()),
+  });
+  installClipboard({ engine, cells, fail });
+  wireHistoryAndMenu({ engine, cells, table, form, buttons: buttonGroups.keys() });
+  keepFocusOnPresses(form);
+  wireKeypadSeparator(engine, inputCells);
 
   fitToViewport(form, table);
   focusByKey(cells.inputs[0]);
