@@ -4,7 +4,12 @@
 the window's table, the keyboard, the boxes, the clipboard, undo and redo,
 safety and the second visit without the network."""
 
+import pathlib
+import re
+import shutil
+import subprocess
 import sys
+import tempfile
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -522,7 +527,43 @@ class SeparatorTest(unittest.TestCase):
                             self.assertEqual(driver.execute_script(FIELD_VALUES, ['R11']), [shown])
 
 
+CACHES = 'const done = arguments[arguments.length - 1]; caches.keys().then(done);'
+CACHED_STYLE = '''
+const done = arguments[arguments.length - 1];
+caches.match('style.css', { ignoreSearch: true }).then((response) => response.text()).then(done);
+'''
+WEB_SOURCES = pathlib.Path(__file__).resolve().parent.parent.parent / 'web'
+
+
+def write_service_worker(site):
+    """The service worker of the site written again, as a build writes it."""
+    worker = site / 'service-worker.js'
+    names = re.findall(r"^  '([^']+)',$", worker.read_text(), re.MULTILINE)
+    files = ';'.join(str(site / name) for name in names if name != './')
+    subprocess.run(['cmake', f'-DFILES={files}', f'-DSITE={site}', f'-DTEMPLATE={WEB_SOURCES}/service-worker.js.in',
+                    f'-DOUTPUT={worker}', '-P', str(WEB_SOURCES / 'write_service_worker.cmake')], check=True)
+
+
 class OfflineTest(unittest.TestCase):
+    def test_a_new_build_replaces_the_cached_files(self):
+        with tempfile.TemporaryDirectory() as copy, chromium() as driver:
+            site = pathlib.Path(copy)
+            shutil.copytree(SITE, site, dirs_exist_ok=True)
+            driver.set_script_timeout(30)
+            with serve(site) as address:
+                open_page(driver, address + 'index.html')
+                driver.execute_async_script('''
+                    const done = arguments[arguments.length - 1];
+                    navigator.serviceWorker.ready.then(() => done(null));''')
+                [first] = driver.execute_async_script(CACHES)
+                with open(site / 'style.css', 'a') as style:
+                    style.write('/* another build */\n')
+                write_service_worker(site)
+                driver.get(address + 'index.html')
+                WebDriverWait(driver, 10).until(
+                    lambda driver: len(names := driver.execute_async_script(CACHES)) == 1 and names[0] != first)
+                self.assertTrue(driver.execute_async_script(CACHED_STYLE).endswith('/* another build */\n'))
+
     def test_a_second_visit_computes_without_the_network(self):
         with chromium() as driver:
             driver.set_script_timeout(30)
