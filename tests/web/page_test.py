@@ -545,6 +545,18 @@ def write_service_worker(site):
 
 
 class OfflineTest(unittest.TestCase):
+    def test_the_page_can_be_installed(self):
+        with serve(SITE) as address, chromium() as driver:
+            driver.set_script_timeout(30)
+            open_page(driver, address + 'index.html')
+            driver.execute_async_script('''
+                const done = arguments[arguments.length - 1];
+                navigator.serviceWorker.ready.then(() => done(null));''')
+            self.assertEqual(driver.execute_cdp_cmd('Page.getInstallabilityErrors', {}), {'installabilityErrors': []})
+            manifest = driver.execute_cdp_cmd('Page.getAppManifest', {})
+            self.assertEqual(manifest['errors'], [])
+            self.assertIn('"name": "Calculs matriciels 5x5"', manifest['data'])
+
     def test_a_new_build_replaces_the_cached_files(self):
         with tempfile.TemporaryDirectory() as copy, chromium() as driver:
             site = pathlib.Path(copy)
