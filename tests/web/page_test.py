@@ -298,8 +298,11 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.values(['R11'])[0], '2')
 
     def test_a_command_computes_and_announces_its_sentence(self):
-        self.set_field('a11', '1,5')
-        self.set_field('b11', '2')
+        # Typed: a11 has the focus, its text selected, at start-up.
+        self.keys('1,5')
+        self.focus('b11')
+        self.driver.execute_script("document.getElementById('b11').select()")
+        self.keys('2')
         self.click('Somme')
         sentence = 'La somme des matrices Mn,p & Nn,p est telle que ='
         self.assertEqual(self.values(['R11', 'R12', 'Edit1']), ['3,5', '0', sentence])
