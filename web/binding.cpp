@@ -98,6 +98,7 @@ using matrices::web::Calculator;
 extern "C" {
 
 // A calculator as the window shows it after start-up: the full reset has run.
+// The page holds it as long as it lives, so it is never deleted.
 EMSCRIPTEN_KEEPALIVE Calculator* matrices_create()
 {
     matrices::establishFloatEnvironment();
