@@ -383,6 +383,12 @@ class PageTest(unittest.TestCase):
         self.assertEqual(copied['text/plain'],
                          ' 7 \t0\t0\t0\t0\n0\t1.5\t2\t0\t0\n0\t3\t4\t0\t0\n0\t0\t0\t0\t0\n0\t0\t0\t0\t0\n')
         self.assertIn('<td>1.5</td>', copied['text/html'])
+        # Pasted back, a grid's copy keeps each text whole, blanks included.
+        self.focus('a11')
+        self.chord([Keys.CONTROL], 'v')
+        self.assertEqual(self.values(['a11', 'a22', 'a33']), [' 7 ', '1.5', '4'])
+        self.focus('Somme')
+        self.chord([Keys.CONTROL], 'z')
 
         # A paste that runs past the grid changes nothing and says so.
         self.assertIsNone(self.driver.execute_async_script(WRITE_CLIPBOARD, '1\t2\t3'))
