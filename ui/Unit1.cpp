@@ -12,6 +12,7 @@
 #include <QMenu>
 
 #include "accessible_names.h"
+#include "float_environment.h"
 #include "form1_controls.h"
 #include "message_boxes.h"
 #include "run_command.h"
@@ -40,6 +41,26 @@ void TForm1::dispatch(const std::function<void()>& handler)
         return;
     if (const auto boxText = runStep(handler))
         showFailure(*boxText);
+}
+
+void TForm1::dispatchWhole(const std::function<void()>& handler)
+{
+    dispatch([&] {
+        cells_.keepEveryWrite();
+        try {
+            handler();
+        } catch (...) {
+            cells_.dropKeptWrites();
+            throw;
+        }
+        cells_.applyKeptWrites();
+    });
+}
+
+void TForm1::showOutOfMemory()
+{
+    establishFloatEnvironment();
+    showFailure(kOutOfMemoryText);
 }
 
 void TForm1::runButton(const ButtonControl& control)

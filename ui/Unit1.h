@@ -35,6 +35,10 @@ public:
     // not yet shown. The title is the one every message box carries.
     explicit TForm1(const QString& applicationTitle);
 
+    // The error box for memory that ran out while the window handled an
+    // event outside its dispatch.
+    void showOutOfMemory();
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -50,6 +54,10 @@ private:
     // Runs a handler; a failure leaving it is shown in an error box, after
     // which the window goes on as the handler left it.
     void dispatch(const std::function<void()>& handler);
+    // Dispatches a handler that writes each field at most once (a block
+    // paste, an undo or redo of the history) all or nothing: after a failure
+    // no field is written.
+    void dispatchWhole(const std::function<void()>& handler);
     void runButton(const ButtonControl& control);
     // The error box; when there is not memory enough to show it, the box for
     // memory that ran out.

@@ -41,7 +41,9 @@ int main(int argc, char* argv[])
     matrices::installWindowAccessibility();
 
     matrices::TForm1 Form1(title);
+    application.setOutOfMemoryHandler([&Form1] { Form1.showOutOfMemory(); });
     Form1.show();
     application.exec();
+    application.setOutOfMemoryHandler({});
     return 0;
 }
