@@ -18,6 +18,7 @@
 #include "run_command.h"
 #include "text_field.h"
 #include "texts.h"
+#include "worksheet_recovery.h"
 
 namespace matrices {
 
@@ -39,7 +40,9 @@ void TForm1::dispatch(const std::function<void()>& handler)
     // While a box is open the window takes no input, whatever brings it.
     if (QApplication::activeModalWidget())
         return;
-    if (const auto boxText = runStep(handler))
+    const auto boxText = runStep(handler);
+    worksheetChanged();
+    if (boxText)
         showFailure(*boxText);
 }
 
@@ -83,6 +86,7 @@ void TForm1::runButton(const ButtonControl& control)
         if (auto applyFailure = runStep([this] { cells_.applyKeptWrites(); }))
             boxText = std::move(applyFailure);
     }
+    worksheetChanged();
     if (boxText)
         showFailure(*boxText);
 }
@@ -94,6 +98,35 @@ void TForm1::showFailure(const std::string& boxText)
     } catch (const std::bad_alloc&) {
         showErrorBox(this, applicationTitle_, kOutOfMemoryText);
     }
+}
+
+void TForm1::keepForRecovery(const QString& folder)
+{
+    recovery_ = new WorksheetRecovery(folder, cells_, worksheet_, this);
+    if (const std::optional<WorksheetState> left = recovery_->left()) {
+        if (offerRecovery(this, applicationTitle_)) {
+            dispatchWhole([&] { restoreState(*left, cells_, worksheet_); });
+            fields_[0]->selectAll();
+        } else {
+            recovery_->forget();
+        }
+    }
+    for (TextField* field : fields_)
+        connect(field, &TextField::textChanged, recovery_, &WorksheetRecovery::changed);
+    recovery_->changed();
+}
+
+void TForm1::worksheetChanged()
+{
+    if (recovery_)
+        recovery_->changed();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (recovery_)
+        recovery_->end();
+    QWidget::closeEvent(event);
 }
 
 void TForm1::FormCreate() { worksheet_.ResetClick(); }
