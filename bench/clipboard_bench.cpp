@@ -34,8 +34,8 @@ void pasteBlockText(benchmark::State& state, const std::string& text)
     setSeparateurDecimal(U',');
     TextStore cells;
     for (auto _ : state) {
-        const std::optional<PastedBlock> block = readPastedBlock(text, SeparateurDecimal());
-        pasteBlock(cells, cellIndex(Grid::M, 1, 1), *block);
+        const PastedText pasted = readPastedText(text, SeparateurDecimal());
+        pasteBlock(cells, cellIndex(Grid::M, 1, 1), pasted.block);
         benchmark::ClobberMemory();
     }
 }

@@ -169,6 +169,7 @@ void TForm1::createControls()
         if (field < cellIndex(Grid::R, 1, 1))
             fields_[field]->installEventFilter(keypadSeparator);
     }
+    fields_[kEdit1]->installEventFilter(gridClipboard);
 
     for (const LabelControl& control : kLabels)
         addLabel(this, control);

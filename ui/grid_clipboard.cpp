@@ -13,6 +13,7 @@
 
 #include "block_paste.h"
 #include "decimal_separator.h"
+#include "failure.h"
 #include "pasted_block.h"
 #include "text_field.h"
 #include "texts.h"
@@ -21,11 +22,13 @@ namespace matrices {
 
 namespace {
 
-int fieldOf(const QObject* cell) { return *fieldIndex(cell->objectName().toStdString()); }
+int fieldOf(const QObject* field) { return *fieldIndex(field->objectName().toStdString()); }
+
+bool isCell(const QObject* field) { return fieldOf(field) < kEdit1; }
 
 Grid gridOf(const QObject* cell) { return static_cast<Grid>(fieldOf(cell) / 25); }
 
-bool isInputCell(const QObject* cell) { return gridOf(cell) != Grid::R; }
+bool isInputCell(const QObject* field) { return isCell(field) && gridOf(field) != Grid::R; }
 
 // A whole grid as the window copies it, besides its text and HTML table:
 // pasted back, its texts come back whole, blanks around them included.
@@ -64,16 +67,20 @@ bool GridClipboard::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (isCopyGridKey(key)) {
+        if (isCopyGridKey(key) && isCell(cell)) {
             copyGrid(gridOf(cell), std::nullopt);
             return true;
         }
-        return key->matches(QKeySequence::Paste) && isInputCell(cell) && pasteAsBlock(cell, QClipboard::Clipboard);
+        return key->matches(QKeySequence::Paste) && pasteInto(cell, QClipboard::Clipboard);
     }
     case QEvent::MouseButtonRelease:
-        return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
-               && QGuiApplication::clipboard()->supportsSelection() && isInputCell(cell)
-               && pasteAsBlock(cell, QClipboard::Selection);
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton
+            || !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        if (isInputCell(cell))
+            return pasteAsBlock(cell, QClipboard::Selection);
+        cell->deselect();
+        return pasteLine(cell, QClipboard::Selection);
     case QEvent::ContextMenu:
         showEditingMenu(cell, static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
@@ -88,24 +95,53 @@ bool GridClipboard::pasteAsBlock(TextField* cell, QClipboard::Mode mode)
     if (!data)
         return false;
     const QLatin1String gridCopy(kGridCopyFormat);
-    const std::optional<PastedBlock> block =
-        data->hasFormat(gridCopy) ? readGridCopy(data->data(gridCopy).toStdString())
-                                  : readPastedBlock(data->text().toStdString(), SeparateurDecimal());
-    if (!block)
-        return false;
     const int start = fieldOf(cell);
+    if (data->hasFormat(gridCopy)) {
+        pasteBlockStep(start, readGridCopy(data->data(gridCopy).toStdString()));
+        return true;
+    }
+    const std::string text = data->text().toStdString();
+    PastedText pasted = readPastedText(text, SeparateurDecimal());
+    switch (pasted.kind) {
+    case PastedText::Kind::Block: pasteBlockStep(start, pasted.block); return true;
+    case PastedText::Kind::Unreadable: dispatch_([] { throw Failure(kUnreadableBlockText); }); return true;
+    case PastedText::Kind::OneText:
+        if (pasted.oneText == text)
+            return false;
+        cell->insert(QString::fromStdString(pasted.oneText));
+        return true;
+    }
+    return false;
+}
+
+void GridClipboard::pasteBlockStep(int start, const PastedBlock& block)
+{
     dispatch_([&] {
-        if (blockFits(start, *block))
+        if (blockFits(start, block))
             history_.record(kBlockPasteCaption);
-        pasteBlock(cells_, start, *block);
+        pasteBlock(cells_, start, block);
     });
+}
+
+bool GridClipboard::pasteLine(TextField* field, QClipboard::Mode mode)
+{
+    const std::string text = QGuiApplication::clipboard()->text(mode).toStdString();
+    const std::string_view line = pastedLine(text);
+    if (line.size() == text.size())
+        return false;
+    field->insert(QString::fromUtf8(line.data(), static_cast<int>(line.size())));
     return true;
 }
 
-void GridClipboard::paste(TextField* cell, QClipboard::Mode mode)
+bool GridClipboard::pasteInto(TextField* field, QClipboard::Mode mode)
 {
-    if (!pasteAsBlock(cell, mode))
-        cell->paste();
+    return isInputCell(field) ? pasteAsBlock(field, mode) : pasteLine(field, mode);
+}
+
+void GridClipboard::paste(TextField* field, QClipboard::Mode mode)
+{
+    if (!pasteInto(field, mode))
+        field->paste(mode);
 }
 
 void GridClipboard::copyGrid(Grid grid, std::optional<Notation> notation)
@@ -124,18 +160,8 @@ void GridClipboard::copyGrid(Grid grid, std::optional<Notation> notation)
     });
 }
 
-// The field's own editing menu, shown as the field shows it, its "Coller"
-// going through the block paste in grids M and N, and the copies of the
-// whole grid below its own entries.
-void GridClipboard::showEditingMenu(TextField* cell, const QPoint& position)
+void GridClipboard::addGridCopies(QMenu* menu, Grid grid)
 {
-    QMenu* menu = cell->createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction* pasteAction = isInputCell(cell) ? pasteEntry(*menu) : nullptr) {
-        disconnect(pasteAction, nullptr, cell, nullptr);
-        connect(pasteAction, &QAction::triggered, this, [this, cell] { paste(cell, QClipboard::Clipboard); });
-    }
-    const Grid grid = gridOf(cell);
     menu->addSeparator();
     QAction* copy = menu->addAction(QStringLiteral("Copier la matrice\t")
                                     + QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C).toString(QKeySequence::NativeText));
@@ -149,6 +175,22 @@ void GridClipboard::showEditingMenu(TextField* cell, const QPoint& position)
     for (const auto& [caption, notation] : notations)
         connect(copyAs->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
                 [this, grid, notation = notation] { copyGrid(grid, notation); });
+}
+
+// The field's own editing menu, shown as the field shows it, its "Coller"
+// going through the block paste in grids M and N and leaving a single line's
+// line end out elsewhere, and in the cells the copies of the whole grid
+// below its own entries.
+void GridClipboard::showEditingMenu(TextField* cell, const QPoint& position)
+{
+    QMenu* menu = cell->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (QAction* pasteAction = pasteEntry(*menu)) {
+        disconnect(pasteAction, nullptr, cell, nullptr);
+        connect(pasteAction, &QAction::triggered, this, [this, cell] { paste(cell, QClipboard::Clipboard); });
+    }
+    if (isCell(cell))
+        addGridCopies(menu, gridOf(cell));
     menu->popup(position);
 }
 

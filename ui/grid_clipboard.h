@@ -9,18 +9,22 @@
 
 #include "cells.h"
 #include "grid_writing.h"
+#include "pasted_block.h"
 #include "worksheet_history.h"
 
+class QMenu;
 class QPoint;
 
 namespace matrices {
 
 class TextField;
 
-// Watches the 75 cells. A text of several values pasted into a cell of grid M
-// or N (Ctrl+V, Shift+Insert, the editing menu's "Coller", the middle button)
-// fills the grid from that cell as one step of the history; any other text,
-// and every paste into grid R, pastes as the field itself does. Ctrl+Shift+C
+// Watches the 76 fields. A text of several values pasted into a cell of grid
+// M or N (Ctrl+V, Shift+Insert, the editing menu's "Coller", the middle
+// button) fills the grid from that cell as one step of the history, and a
+// text that looks like a matrix in no form shows why nothing was pasted; a
+// single line, there and in every other field, pastes without the line ends
+// around it; any other text pastes as the field itself does. Ctrl+Shift+C
 // in a cell copies its whole grid, and the cell's editing menu gains
 // "Copier la matrice" and "Copier la matrice comme". A grid copied so and
 // pasted back gives its texts exactly, blanks around them included.
@@ -40,10 +44,17 @@ private:
     // Tells whether the clipboard held a block; the field pastes anything
     // else itself.
     bool pasteAsBlock(TextField* cell, QClipboard::Mode mode);
-    void paste(TextField* cell, QClipboard::Mode mode);
+    void pasteBlockStep(int start, const PastedBlock& block);
+    // Tells whether the clipboard held a single line with line ends around
+    // it, which it then inserts without them.
+    bool pasteLine(TextField* field, QClipboard::Mode mode);
+    // One of the two above, as the field asks.
+    bool pasteInto(TextField* field, QClipboard::Mode mode);
+    void paste(TextField* field, QClipboard::Mode mode);
     // The cell texts as they stand (text and HTML table), or the grid read as
     // numbers in a notation; a cell that is no number copies nothing.
     void copyGrid(Grid grid, std::optional<Notation> notation);
+    void addGridCopies(QMenu* menu, Grid grid);
     void showEditingMenu(TextField* cell, const QPoint& position);
 
     CellAccess& cells_;

@@ -157,8 +157,9 @@ TEST_F(GridWritingTest, EveryFormatReadsBackAsTheSameTexts)
     };
     for (const std::string& text : written) {
         SCOPED_TRACE(text);
-        const std::optional<PastedBlock> block = readPastedBlock(text, ",");
-        ASSERT_TRUE(block);
+        const PastedText pasted = readPastedText(text, ",");
+        ASSERT_EQ(pasted.kind, PastedText::Kind::Block);
+        const PastedBlock* block = &pasted.block;
         ASSERT_EQ(block->rowCount(), 5);
         GridTexts read;
         for (int i = 0; i < 5; ++i) {

@@ -16,6 +16,7 @@
 #include "cells.h"
 #include "form_fixture.h"
 #include "text_field.h"
+#include "texts.h"
 
 using matrices::TForm1;
 
@@ -201,6 +202,13 @@ private slots:
         QTest::newRow("past row 5") << "a51" << "[[1], [2]]"
                                     << QString::fromUtf8("Le bloc collé (2 lignes, 1 colonne) ne tient pas dans la "
                                                          "matrice à partir de a51.");
+        QTest::newRow("a header left out") << "a12" << "x\ty\n1\t2\n3\t4\n5\t6\n7\t8\n9\t10\n11\t12\n"
+                                           << QString::fromUtf8("Le bloc collé (6 lignes, 2 colonnes) ne tient pas "
+                                                                "dans la matrice à partir de a12. Sa ligne d'en-tête "
+                                                                "a été laissée de côté.");
+        const QString unreadable = QString::fromStdString(matrices::kUnreadableBlockText);
+        QTest::newRow("broken brackets") << "a11" << "[1 2\n 3 4" << unreadable;
+        QTest::newRow("lines of words") << "b22" << "deux mots\ntrois mots" << unreadable;
     }
 
     void aBlockThatDoesNotFitChangesNothing()
@@ -221,16 +229,15 @@ private slots:
     }
 
     // A single value, a text of no form, and any text pasted into grid R or
-    // the message line, land in the field as the field itself pastes them.
+    // the message line, land in the field as the field itself pastes them;
+    // a single line with line ends around it lands without them.
     void otherPastesAreTheFieldsOwn_data()
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("pasted");
         QTest::newRow("single value") << "a22" << "1,5";
-        QTest::newRow("single value and a line end") << "b11" << "7\n";
         QTest::newRow("single bracketed value") << "a11" << "[5]";
         QTest::newRow("words") << "a11" << "deux mots";
-        QTest::newRow("broken brackets") << "a11" << "[1 2; 3";
         QTest::newRow("block into grid R") << "R11" << "1\t2\n3\t4\n";
         QTest::newRow("block into the message line") << "Edit1" << "[1 2; 3 4]";
     }
@@ -258,6 +265,37 @@ private slots:
             edit->setCursorPosition(1);
             QVERIFY(!chooseInEditingMenu(edit, "Co&ller").shown);
             QCOMPARE(fieldTexts(*form_), expected);
+        }
+    }
+
+    void aSingleLineLandsWithoutItsLineEnds_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("landed");
+        QTest::newRow("input cell, LF") << "b11" << "7\n" << "172";
+        QTest::newRow("input cell, CRLF") << "a22" << "1,5\r\n" << "11,52";
+        QTest::newRow("input cell, blank lines around") << "a55" << "\n 3 \n\n" << "1 3 2";
+        QTest::newRow("grid R") << "R23" << "1,5\r\n" << "11,52";
+        QTest::newRow("message line") << "Edit1" << "un mot\n" << "1un mot2";
+    }
+
+    void aSingleLineLandsWithoutItsLineEnds()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, pasted);
+        QFETCH(QString, landed);
+        matrices::TextField* edit = cell(target);
+        QGuiApplication::clipboard()->setText(pasted);
+        for (const bool byMenu : {false, true}) {
+            focus(edit);
+            edit->setText("12");
+            edit->setCursorPosition(1);
+            if (byMenu)
+                QVERIFY(!chooseInEditingMenu(edit, "Co&ller").shown);
+            else
+                press(Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(edit->text(), landed);
         }
     }
 
