@@ -52,9 +52,9 @@ QAction* pasteEntry(const QMenu& menu)
 
 }  // namespace
 
-GridClipboard::GridClipboard(CellAccess& cells, WorksheetHistory& history, Dispatch dispatch,
-                             QObject* parent)
-    : QObject(parent), cells_(cells), history_(history), dispatch_(std::move(dispatch))
+GridClipboard::GridClipboard(CellAccess& cells, const Worksheet& sheet, WorksheetHistory& history,
+                             Dispatch dispatch, QObject* parent)
+    : QObject(parent), cells_(cells), sheet_(sheet), history_(history), dispatch_(std::move(dispatch))
 {
 }
 
@@ -160,6 +160,15 @@ void GridClipboard::copyGrid(Grid grid, std::optional<Notation> notation)
     });
 }
 
+void GridClipboard::copyResults(Notation notation)
+{
+    dispatch_([&] {
+        auto data = std::make_unique<QMimeData>();
+        data->setText(QString::fromStdString(matrixAsNotation(sheet_.MatR, notation)));
+        QGuiApplication::clipboard()->setMimeData(data.release());
+    });
+}
+
 void GridClipboard::addGridCopies(QMenu* menu, Grid grid)
 {
     menu->addSeparator();
@@ -175,6 +184,13 @@ void GridClipboard::addGridCopies(QMenu* menu, Grid grid)
     for (const auto& [caption, notation] : notations)
         connect(copyAs->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
                 [this, grid, notation = notation] { copyGrid(grid, notation); });
+    if (grid != Grid::R)
+        return;
+    QMenu* exactAs = menu->addMenu(QStringLiteral("Copier les valeurs exactes comme"));
+    exactAs->setEnabled(resultsShow(cells_, sheet_.MatR));
+    for (const auto& [caption, notation] : notations)
+        connect(exactAs->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
+                [this, notation = notation] { copyResults(notation); });
 }
 
 // The field's own editing menu, shown as the field shows it, its "Coller"

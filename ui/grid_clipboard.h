@@ -10,6 +10,7 @@
 #include "cells.h"
 #include "grid_writing.h"
 #include "pasted_block.h"
+#include "worksheet.h"
 #include "worksheet_history.h"
 
 class QMenu;
@@ -26,7 +27,9 @@ class TextField;
 // single line, there and in every other field, pastes without the line ends
 // around it; any other text pastes as the field itself does. Ctrl+Shift+C
 // in a cell copies its whole grid, and the cell's editing menu gains
-// "Copier la matrice" and "Copier la matrice comme". A grid copied so and
+// "Copier la matrice" and "Copier la matrice comme", and in grid R, while it
+// shows the values of the last command, "Copier les valeurs exactes comme".
+// A grid copied so and
 // pasted back gives its texts exactly, blanks around them included.
 class GridClipboard : public QObject {
 public:
@@ -34,7 +37,7 @@ public:
     // in an error box.
     using Dispatch = std::function<void(const std::function<void()>&)>;
 
-    GridClipboard(CellAccess& cells, WorksheetHistory& history, Dispatch dispatch,
+    GridClipboard(CellAccess& cells, const Worksheet& sheet, WorksheetHistory& history, Dispatch dispatch,
                   QObject* parent);
 
 protected:
@@ -54,10 +57,13 @@ private:
     // The cell texts as they stand (text and HTML table), or the grid read as
     // numbers in a notation; a cell that is no number copies nothing.
     void copyGrid(Grid grid, std::optional<Notation> notation);
+    // The values behind grid R's texts, at full precision.
+    void copyResults(Notation notation);
     void addGridCopies(QMenu* menu, Grid grid);
     void showEditingMenu(TextField* cell, const QPoint& position);
 
     CellAccess& cells_;
+    const Worksheet& sheet_;
     WorksheetHistory& history_;
     Dispatch dispatch_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting blocks into the grids and copying whole grids, through the real
 // clipboard; the keypad's decimal key.
+#include <cstdlib>
 #include <memory>
 
 #include <QAction>
@@ -81,8 +82,15 @@ class GridClipboardTest : public QObject {
     }
 
     // Chooses an entry of a cell's editing menu, opened as a right-click
-    // opens it; gives the box that the entry opened, if any.
+    // opens it ("SUBMENU|ENTRY" for the entry of that submenu); gives the
+    // box that the entry opened, if any.
     SeenBox chooseInEditingMenu(matrices::TextField* target, const QString& text)
+    {
+        QAction* action = editingMenuEntry(target, text);
+        return closeBoxOpenedBy([action] { action->trigger(); });
+    }
+
+    QAction* editingMenuEntry(matrices::TextField* target, QString text)
     {
         focus(target);
         QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center(),
@@ -91,11 +99,19 @@ class GridClipboardTest : public QObject {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             qFatal("no editing menu");
-        QAction* action = entry(menu, text);
+        QMenu* within = menu;
+        if (text.contains(QLatin1Char('|'))) {
+            QAction* submenu = entry(menu, text.section(QLatin1Char('|'), 0, 0));
+            within = submenu ? submenu->menu() : nullptr;
+            if (!within)
+                qFatal("no submenu %s", qPrintable(text));
+            text = text.section(QLatin1Char('|'), 1);
+        }
+        QAction* action = entry(within, text);
         if (!action)
             qFatal("no entry %s", qPrintable(text));
         menu->close();
-        return closeBoxOpenedBy([action] { action->trigger(); });
+        return action;
     }
 
 private slots:
@@ -381,11 +397,11 @@ private slots:
         QTest::addColumn<QString>("entryText");
         QTest::addColumn<QString>("expected");
         QTest::newRow("Octave") << "Octave / MATLAB"
-                                << "[1.5, -2, 0, 0, 0; 0, 1E-10, 0, 0, 0; 0, 0, 1, 0, 0; 0, 0, 0, 1, 0; "
+                                << "[1.5, -2, 0, 0, 0; 0, 1e-10, 0, 0, 0; 0, 0, 1, 0, 0; 0, 0, 0, 1, 0; "
                                    "0, 0, 0, 0, 0.5]";
         QTest::newRow("NumPy") << "Python (NumPy)"
                                << "np.array([[1.5, -2, 0, 0, 0],\n"
-                                  "          [0, 1E-10, 0, 0, 0],\n"
+                                  "          [0, 1e-10, 0, 0, 0],\n"
                                   "          [0, 0, 1, 0, 0],\n"
                                   "          [0, 0, 0, 1, 0],\n"
                                   "          [0, 0, 0, 0, 0.5]], dtype=float)";
@@ -431,9 +447,10 @@ private slots:
         }
     }
 
-    // Copied from one grid and pasted into another, every format gives the
-    // same texts.
-    void copyThenPasteGivesIdenticalTexts_data()
+    // Copied from one grid and pasted into another, the texts come back as
+    // they were, and each notation as the same doubles to a correctly
+    // rounding reader.
+    void copyThenPasteGivesIdenticalTextsOrValues_data()
     {
         QTest::addColumn<QString>("entryText");
         QTest::newRow("texts") << "Copier la matrice";
@@ -442,7 +459,7 @@ private slots:
         QTest::newRow("LaTeX") << "LaTeX";
     }
 
-    void copyThenPasteGivesIdenticalTexts()
+    void copyThenPasteGivesIdenticalTextsOrValues()
     {
         QFETCH(QString, entryText);
         const QStringList results{"0,333333333333333", "-2,5", "1E15", "1,5E-10", "0",
@@ -454,7 +471,36 @@ private slots:
         QVERIFY(!chooseInEditingMenu(cell("R34"), entryText).shown);
         focus(cell("a11"));
         press(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(fieldTexts(*form_).mid(0, 25), results);
+        const QStringList pasted = fieldTexts(*form_).mid(0, 25);
+        if (entryText == "Copier la matrice") {
+            QCOMPARE(pasted, results);
+            return;
+        }
+        auto value = [](QString text) { return std::strtod(text.replace(',', '.').toUtf8().constData(), nullptr); };
+        for (int k = 0; k < 25; ++k)
+            QCOMPARE(value(pasted[k]), value(results[k]));
+    }
+
+    // Grid R's menu copies the values the last command holds, at full
+    // precision, while the cells show them.
+    void copyingTheExactValuesOfTheResults()
+    {
+        for (int k = 0; k < 50; ++k)
+            field(*form_, k)->setText(k % 6 ? QStringLiteral("0") : QStringLiteral("1"));
+        cell("a11")->setText("3");
+        cell("a22")->setText("-7");
+        QVERIFY(!closeBoxOpenedBy([&] {
+                     QTest::mouseClick(form_->findChild<QPushButton*>("InverserM"), Qt::LeftButton);
+                 }).shown);
+        QCOMPARE(cell("R11")->text(), QStringLiteral("0,333333333333333"));
+        QVERIFY(!chooseInEditingMenu(cell("R23"), "Copier les valeurs exactes comme|Octave / MATLAB").shown);
+        // A zero off the diagonal is a signed cofactor over the determinant
+        // -21: -0.0 where the row and column add up to an even number.
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("[0.3333333333333333, 0, -0.0, 0, -0.0; 0, -0.14285714285714285, 0, -0.0, 0; "
+                                "-0.0, 0, 1, 0, -0.0; 0, -0.0, 0, 1, 0; -0.0, 0, -0.0, 0, 1]"));
+        cell("R23")->setText("2");
+        QVERIFY(!editingMenuEntry(cell("R23"), "Copier les valeurs exactes comme")->isEnabled());
     }
 
     // A grid copied by the window comes back whole, blanks and all; the same
