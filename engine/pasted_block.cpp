@@ -66,6 +66,14 @@ std::size_t groupingBlankAt(std::string_view text, std::size_t pos)
     return 0;
 }
 
+bool isAscii(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 // The value with U+2212 as "-" and the grouping blanks inside it removed.
 std::string withPlainSigns(std::string_view value)
 {
@@ -647,7 +655,8 @@ public:
         if (done_)
             return std::nullopt;
         std::size_t end = pos_;
-        while (end < text_.size() && !isLineEnd(text_[end]))
+        const char* const data = text_.data();
+        while (end < text_.size() && (data[end] > '\r' || !isLineEnd(data[end])))
             ++end;
         const std::string_view line = text_.substr(pos_, end - pos_);
         if (end == text_.size()) {
@@ -667,21 +676,20 @@ private:
 bool isBlankLine(std::string_view line) { return trimmed(line, isBlank).empty(); }
 
 // The text from its first line that holds more than blanks to the end of
-// its last one.
+// its last one; only the blank lines around it are looked at.
 std::string_view withoutBlankLines(std::string_view text)
 {
-    Lines lines(text);
-    std::size_t first = std::string_view::npos;
-    std::size_t last = 0;
-    for (std::optional<std::string_view> line; (line = lines.next());) {
-        if (isBlankLine(*line))
-            continue;
-        const auto start = static_cast<std::size_t>(line->data() - text.data());
-        if (first == std::string_view::npos)
-            first = start;
-        last = start + line->size();
-    }
-    return first == std::string_view::npos ? std::string_view() : text.substr(first, last - first);
+    const std::size_t lastCharacter = text.find_last_not_of(" \t\r\n");
+    if (lastCharacter == std::string_view::npos)
+        return {};
+    std::size_t end = lastCharacter + 1;
+    while (end < text.size() && !isLineEnd(text[end]))
+        ++end;
+    const std::size_t firstCharacter = text.find_first_not_of(" \t\r\n");
+    std::size_t start = firstCharacter;
+    while (start > 0 && !isLineEnd(text[start - 1]))
+        --start;
+    return text.substr(start, end - start);
 }
 
 // A first line "NAME =" alone, as Octave shows a variable, and the blank
@@ -702,7 +710,9 @@ std::string_view withoutNameLine(std::string_view text)
     return withoutBlankLines(text.substr(first->size()));
 }
 
-enum class Split { Tabs, Semicolons, Commas, Blanks, Whole };
+// Whole lines are values; Numbers, only when each is a number with the
+// separator.
+enum class Split { Tabs, Semicolons, Commas, Blanks, Whole, Numbers };
 
 bool isQuoted(std::string_view value) { return value.size() >= 2 && value.front() == '"' && value.back() == '"'; }
 
@@ -725,7 +735,8 @@ template <typename Field>
 void splitLine(std::string_view line, Split split, Field&& field)
 {
     switch (split) {
-    case Split::Whole: field(trimBlanks(line)); return;
+    case Split::Whole:
+    case Split::Numbers: field(trimBlanks(line)); return;
     case Split::Blanks:
         for (std::size_t pos = 0; pos < line.size();) {
             while (pos < line.size() && isBlank(line[pos]))
@@ -784,6 +795,7 @@ struct Part {
     bool allDot = true;           // every filled value a number with "."
     bool anyNumber = false;
     bool allLabels = true;        // every value filled and no number
+    bool allFilled = true;
     bool allCounting = true;      // every value its place's number from 0
     int lastFilledColumn = -1;
 
@@ -791,6 +803,7 @@ struct Part {
     {
         any = true;
         if (value.empty()) {
+            allFilled = false;
             allLabels = false;
             allCounting = false;
             return;
@@ -798,8 +811,13 @@ struct Part {
         filled = true;
         lastFilledColumn = std::max(lastFilledColumn, column);
         allCounting = allCounting && value == std::to_string(place);
-        const bool locale = readsAsNumber(value, separator) || readsAsNumber(withPlainSigns(value), separator);
-        const bool dot = readsAsNumber(value, ".") || readsAsNumber(withPlainSigns(value), ".");
+        bool locale = readsAsNumber(value, separator);
+        bool dot = readsAsNumber(value, ".");
+        if (!locale && !dot && !isAscii(value)) {
+            const std::string plain = withPlainSigns(value);
+            locale = readsAsNumber(plain, separator);
+            dot = readsAsNumber(plain, ".");
+        }
         allLocale = allLocale && locale;
         allDot = allDot && dot;
         if (locale || dot) {
@@ -842,10 +860,25 @@ public:
         column_ = 0;
     }
 
-    // The block, or nothing when `numbersOnly` and a value it keeps is no
-    // number.
-    std::optional<PastedBlock> block(bool numbersOnly) &&
+    // Whether the values so far already rule the block out: with
+    // `numbersOnly`, a value of the body, which is always kept, that is no
+    // number or numbers with both marks; with `localeNumbersOnly`, a value
+    // that is no number with the separator.
+    bool ruledOut(bool numbersOnly, bool localeNumbersOnly) const
     {
+        if (localeNumbersOnly)
+            for (const Part* part : {&corner_, &top_, &side_, &body_})
+                if (!part->allLocale || !part->allFilled)
+                    return true;
+        return numbersOnly && !body_.allLocale && !body_.allDot;
+    }
+
+    // The block, or nothing when it is ruled out, or when `numbersOnly` and
+    // a value it keeps is no number.
+    std::optional<PastedBlock> block(bool numbersOnly, bool localeNumbersOnly) &&
+    {
+        if (ruledOut(numbersOnly, localeNumbersOnly))
+            return std::nullopt;
         const bool header = row_ >= 2 && (side_.anyNumber || body_.anyNumber)
                             && ((!corner_.anyNumber && !top_.anyNumber && (corner_.filled || top_.filled))
                                 || (!corner_.filled && top_.any && top_.allCounting));
@@ -917,30 +950,27 @@ std::optional<PastedBlock> readRows(std::string_view text, Split split, const st
             continue;
         splitLine(*line, split, [&](std::string_view value) { table.add(value); });
         table.endRow();
+        if (table.ruledOut(numbersOnly, split == Split::Numbers))
+            return std::nullopt;
     }
-    return std::move(table).block(numbersOnly);
+    return std::move(table).block(numbersOnly, split == Split::Numbers);
 }
 
-bool everyLine(std::string_view text, bool (*holds)(std::string_view, const std::string&), const std::string& separator)
+bool everyLine(std::string_view text, bool (*holds)(std::string_view))
 {
     Lines lines(text);
     for (std::optional<std::string_view> line; (line = lines.next());)
-        if (!holds(*line, separator))
+        if (!holds(*line))
             return false;
     return true;
 }
 
-bool isOneNumber(std::string_view line, const std::string& separator)
-{
-    return readsAsNumber(withPlainSigns(trimBlanks(line)), separator);
-}
-
-bool hasCommaOutsideQuotes(std::string_view line, const std::string&)
+bool hasCommaOutsideQuotes(std::string_view line)
 {
     return isBlankLine(line) || fieldCount(line, Split::Commas) >= 2;
 }
 
-bool isOneWord(std::string_view line, const std::string&)
+bool isOneWord(std::string_view line)
 {
     return trimBlanks(line).find(' ') == std::string_view::npos;
 }
@@ -978,14 +1008,14 @@ std::optional<PastedBlock> readLineForms(std::string_view text, const std::strin
         return readRows(text, Split::Tabs, separator);
     if (text.find(';') != std::string_view::npos)
         return readRows(text, Split::Semicolons, separator);
-    if (everyLine(text, isOneNumber, separator))
-        return readRows(text, Split::Whole, separator);
-    if (everyLine(text, hasCommaOutsideQuotes, separator))
+    if (std::optional<PastedBlock> block = readRows(text, Split::Numbers, separator))
+        return block;
+    if (everyLine(text, hasCommaOutsideQuotes))
         if (std::optional<PastedBlock> block = readRows(text, Split::Commas, separator))
             return block;
     if (std::optional<PastedBlock> block = readRows(text, Split::Blanks, separator))
         return block;
-    if (everyLine(text, isOneWord, separator))
+    if (everyLine(text, isOneWord))
         return readRows(text, Split::Whole, separator);
     return std::nullopt;
 }
