@@ -108,6 +108,9 @@ bool GridClipboard::pasteAsBlock(TextField* cell, QClipboard::Mode mode)
     case PastedText::Kind::OneText:
         if (pasted.oneText == text)
             return false;
+        // The middle button pastes where it was pressed, as the field does.
+        if (mode == QClipboard::Selection)
+            cell->deselect();
         cell->insert(QString::fromStdString(pasted.oneText));
         return true;
     }
