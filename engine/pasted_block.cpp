@@ -785,6 +785,19 @@ std::size_t fieldCount(std::string_view line, Split split)
     return count;
 }
 
+// A line of labels (no value a number) or of the column numbers 0, 1, 2...
+bool isColumnHeader(std::string_view line, Split split)
+{
+    bool labels = true;
+    bool counting = true;
+    int column = 0;
+    splitLine(line, split, [&](std::string_view value) {
+        labels = labels && !readsAsNumber(value, ".") && !readsAsNumber(value, ",");
+        counting = counting && value == std::to_string(column++);
+    });
+    return labels || counting;
+}
+
 // What the values of one part of a table are: the corner (first row and
 // column), the top (the rest of the first row), the side (the rest of the
 // first column) or the body.
@@ -937,12 +950,12 @@ std::optional<PastedBlock> readRows(std::string_view text, Split split, const st
     LineTable table(separator);
     Lines lines(text);
     // A header over aligned columns has no corner: pandas prints its column
-    // numbers over all but the index.
+    // labels or numbers over all but the index.
     if (split == Split::Blanks) {
         Lines ahead(text);
         const std::string_view first = *ahead.next();
         const std::optional<std::string_view> second = ahead.next();
-        if (second && fieldCount(first, split) + 1 == fieldCount(*second, split))
+        if (second && fieldCount(first, split) + 1 == fieldCount(*second, split) && isColumnHeader(first, split))
             table.add({});
     }
     for (std::optional<std::string_view> line; (line = lines.next());) {

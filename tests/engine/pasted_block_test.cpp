@@ -73,6 +73,8 @@ const ReadCase kReadCases[] = {
     {"aligned under a name", "A =\n\n   1   2\n   3   4\n\n", block({{"1", "2"}, {"3", "4"}})},
     {"aligned with the separator", "1,5  2\n3  4,25\n", block({{"1,5", "2"}, {"3", "4,25"}})},
     {"aligned, one line is text", "1,5 2\nbonjour", kUnreadable},
+    {"aligned, a short first row", "1 2\n3 4 5\n", block({{"1", "2"}, {"3", "4", "5"}})},
+    {"aligned under labels, no corner", "  x  y\na 1  2\nb 3  4\n", block({{"1", "2"}, {"3", "4"}})},
     {"lines of words", "bonjour tout\nle monde", kUnreadable},
     // A header row, an index column.
     {"header of labels", "x\ty\n1\t2\n3\t4\n", block({{"1", "2"}, {"3", "4"}})},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Texts that Octave, NumPy, pandas and sympy write for a 3x3 matrix, kept as
-// they wrote them: each lands as the matrix, whatever the separator.
+// they wrote them (pandas' copies as to_clipboard put them on an X
+// clipboard): each lands as the matrix, whatever the separator.
 #include <array>
 #include <fstream>
 #include <sstream>
