@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -81,6 +82,7 @@ bool GridClipboard::eventFilter(QObject* watched, QEvent* event)
             return pasteAsBlock(cell, QClipboard::Selection);
         cell->deselect();
         return pasteLine(cell, QClipboard::Selection);
+    case QEvent::Drop: return dropLine(cell, static_cast<QDropEvent*>(event));
     case QEvent::ContextMenu:
         showEditingMenu(cell, static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
@@ -132,6 +134,20 @@ bool GridClipboard::pasteLine(TextField* field, QClipboard::Mode mode)
     const std::string_view line = pastedLine(text);
     if (line.size() == text.size())
         return false;
+    field->insert(QString::fromUtf8(line.data(), static_cast<int>(line.size())));
+    return true;
+}
+
+bool GridClipboard::dropLine(TextField* field, QDropEvent* drop)
+{
+    if (!drop->mimeData()->hasText())
+        return false;
+    const std::string text = drop->mimeData()->text().toStdString();
+    const std::string_view line = pastedLine(text);
+    if (line.size() == text.size())
+        return false;
+    field->setCursorPosition(field->positionAt(drop->position().toPoint()));
+    drop->acceptProposedAction();
     field->insert(QString::fromUtf8(line.data(), static_cast<int>(line.size())));
     return true;
 }

@@ -13,6 +13,7 @@
 #include "worksheet.h"
 #include "worksheet_history.h"
 
+class QDropEvent;
 class QMenu;
 class QPoint;
 
@@ -24,8 +25,8 @@ class TextField;
 // M or N (Ctrl+V, Shift+Insert, the editing menu's "Coller", the middle
 // button) fills the grid from that cell as one step of the history, and a
 // text that looks like a matrix in no form shows why nothing was pasted; a
-// single line, there and in every other field, pastes without the line ends
-// around it; any other text pastes as the field itself does. Ctrl+Shift+C
+// single line, there and in every other field, pastes or drops without the
+// line ends around it; any other text pastes as the field itself does. Ctrl+Shift+C
 // in a cell copies its whole grid, and the cell's editing menu gains
 // "Copier la matrice" and "Copier la matrice comme", and in grid R, while it
 // shows the values of the last command, "Copier les valeurs exactes comme".
@@ -51,6 +52,8 @@ private:
     // Tells whether the clipboard held a single line with line ends around
     // it, which it then inserts without them.
     bool pasteLine(TextField* field, QClipboard::Mode mode);
+    // The same for a dropped text, inserted where it was dropped.
+    bool dropLine(TextField* field, QDropEvent* drop);
     // One of the two above, as the field asks.
     bool pasteInto(TextField* field, QClipboard::Mode mode);
     void paste(TextField* field, QClipboard::Mode mode);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -312,6 +313,29 @@ private slots:
             else
                 press(Qt::Key_V, Qt::ControlModifier);
             QCOMPARE(edit->text(), landed);
+        }
+    }
+
+    // A single line dropped with its line end lands where it was dropped,
+    // without it, in any field; the drop is one step to undo.
+    void aDroppedLineLandsWithoutItsLineEnd()
+    {
+        for (const char* name : {"a11", "R55", "Edit1"}) {
+            matrices::TextField* edit = cell(name);
+            edit->setText("12");
+            QMimeData data;
+            data.setText("7\r\n");
+            const QPoint end(edit->width() - 4, edit->height() / 2);
+            QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &move);
+            QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+            QCOMPARE(edit->text(), QStringLiteral("127"));
+            QVERIFY(drop.isAccepted());
+            edit->undo();
+            QCOMPARE(edit->text(), QStringLiteral("12"));
         }
     }
 
