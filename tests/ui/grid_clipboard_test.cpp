@@ -163,6 +163,24 @@ private slots:
                                             << Changes{{"a11", "1"}, {"a12", "2"}};
         QTest::newRow("array") << "a11" << "\\begin{array}{cc} 1 & 2 \\end{array}"
                                << Changes{{"a11", "1"}, {"a12", "2"}};
+        // pandas' copy of a 5x5 frame: its column and row numbers are left out.
+        QString frame = "\t0\t1\t2\t3\t4\n";
+        Changes ones;
+        for (int i = 1; i <= 5; ++i) {
+            frame += QString::number(i - 1);
+            for (int j = 1; j <= 5; ++j) {
+                const bool first = i == 1 && j == 1;
+                frame += first ? "\t0.5" : "\t1";
+                ones.append({QStringLiteral("b%1%2").arg(i).arg(j), first ? "0,5" : "1"});
+            }
+            frame += "\n";
+        }
+        QTest::newRow("pandas, 5x5 under its numbers") << "b11" << frame << ones;
+        QTest::newRow("Octave's display") << "b22" << "A =\n\n   1.5000  -2.0000\n   3.0000   4.0000\n\n"
+                                          << Changes{{"b22", "1,5000"}, {"b23", "-2,0000"}, {"b32", "3,0000"},
+                                                     {"b33", "4,0000"}};
+        QTest::newRow("CSV") << "a44" << "1.5,2\n3,4e-3\n"
+                             << Changes{{"a44", "1,5"}, {"a45", "2"}, {"a54", "3"}, {"a55", "4e-3"}};
         QString grid;
         Changes whole;
         for (int i = 1; i <= 5; ++i)
