@@ -149,14 +149,15 @@ void TForm1::createControls()
         edit->installEventFilter(focusSelection);
     // Whole grids through the clipboard in the 75 cells; the keypad's
     // separator key in the 50 input cells.
-    auto* gridClipboard =
-        new GridClipboard(cells_, history_, [this](const std::function<void()>& step) { dispatchWhole(step); }, this);
+    auto* gridClipboard = new GridClipboard(
+        cells_, worksheet_, history_, [this](const std::function<void()>& step) { dispatchWhole(step); }, this);
     auto* keypadSeparator = new KeypadSeparator(this);
     for (int field = 0; field < kEdit1; ++field) {
         fields_[field]->installEventFilter(gridClipboard);
         if (field < cellIndex(Grid::R, 1, 1))
             fields_[field]->installEventFilter(keypadSeparator);
     }
+    fields_[kEdit1]->installEventFilter(gridClipboard);
 
     for (const LabelControl& control : kLabels)
         addLabel(this, control);
