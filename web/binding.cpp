@@ -15,6 +15,7 @@
 #include "cells.h"
 #include "commands.h"
 #include "decimal_separator.h"
+#include "failure.h"
 #include "float_environment.h"
 #include "grid_writing.h"
 #include "number_text.h"
@@ -162,19 +163,32 @@ EMSCRIPTEN_KEEPALIVE void matrices_blank_after_move(Calculator* calculator)
 }
 
 // Pastes the inbox's text into grid M or N from the field `start` when it is
-// a block: 2 for a text that is none (the field takes it as typed), else the
+// a block: 2 for a text that is none (the field takes it as typed), 3 for a
+// single line the field takes without its line ends (in the reply), else the
 // outcome. A grid's own copy comes back with its texts whole.
 EMSCRIPTEN_KEEPALIVE int matrices_paste(Calculator* calculator, int start, int gridCopy)
 {
-    const std::optional<matrices::PastedBlock> block =
-        gridCopy ? std::optional(matrices::readGridCopy(calculator->inbox))
-                 : matrices::readPastedBlock(calculator->inbox, matrices::SeparateurDecimal());
-    if (!block)
-        return 2;
+    matrices::PastedText pasted;
+    if (gridCopy) {
+        pasted.kind = matrices::PastedText::Kind::Block;
+        pasted.block = matrices::readGridCopy(calculator->inbox);
+    } else {
+        pasted = matrices::readPastedText(calculator->inbox, matrices::SeparateurDecimal());
+    }
+    switch (pasted.kind) {
+    case matrices::PastedText::Kind::OneText:
+        if (pasted.oneText == calculator->inbox)
+            return 2;
+        calculator->reply = std::move(pasted.oneText);
+        return 3;
+    case matrices::PastedText::Kind::Unreadable:
+        return calculator->outcome(matrices::runStep([] { throw matrices::Failure(matrices::kUnreadableBlockText); }));
+    case matrices::PastedText::Kind::Block: break;
+    }
     return calculator->outcome(matrices::runStep([&] {
-        if (matrices::blockFits(start, *block))
+        if (matrices::blockFits(start, pasted.block))
             calculator->history.record(matrices::kBlockPasteCaption);
-        matrices::pasteBlock(calculator->cells, start, *block);
+        matrices::pasteBlock(calculator->cells, start, pasted.block);
     }));
 }
 

@@ -51,12 +51,20 @@ export function installClipboard({ engine, cells, fail }) {
     pendingCopy = null;
   };
 
-  // True when the text went in as a block (or failed as one).
+  const insertText = (cell, text) => {
+    cell.setRangeText(text, cell.selectionStart, cell.selectionEnd, 'end');
+    cell.dispatchEvent(new Event('input', { bubbles: true }));
+  };
+
+  // True when the text went in as a block or as one line without its line
+  // ends (or failed as a block).
   const pasteBlock = (cell, text, isGridCopy) => {
     const outcome = cells.run(() => engine.paste(cells.fieldOf(cell), text, isGridCopy));
     if (outcome === 'none')
       return false;
-    if (outcome !== 'done')
+    if (outcome.line !== undefined)
+      insertText(cell, outcome.line);
+    else if (outcome !== 'done')
       fail(outcome);
     return true;
   };
@@ -64,8 +72,7 @@ export function installClipboard({ engine, cells, fail }) {
   const pasteText = (cell, text) => {
     if (cells.isInput(cell) && pasteBlock(cell, text, false))
       return;
-    cell.setRangeText(text, cell.selectionStart, cell.selectionEnd, 'end');
-    cell.dispatchEvent(new Event('input', { bubbles: true }));
+    insertText(cell, text);
   };
 
   for (const cell of cells.inputs.slice(0, 75)) {

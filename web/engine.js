@@ -68,12 +68,17 @@ export class Engine {
   }
 
   // A pasted text into grid M or N from the field `start`: 'none' when it is
-  // no block (the field takes it as typed), else 'done' or the error box's
-  // text. A grid's own copy keeps its texts whole.
+  // no block (the field takes it as typed), { line } for a single line the
+  // field takes without its line ends, else 'done' or the error box's text.
+  // A grid's own copy keeps its texts whole.
   paste(start, text, isGridCopy) {
     this.put(text);
     const outcome = this.module._matrices_paste(this.calculator, start, isGridCopy ? 1 : 0);
-    return outcome === 2 ? 'none' : this.failureOf(outcome) ?? 'done';
+    if (outcome === 2)
+      return 'none';
+    if (outcome === 3)
+      return { line: this.reply() };
+    return this.failureOf(outcome) ?? 'done';
   }
 
   // A grid's copy: { text } or { failure }.
