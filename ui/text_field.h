@@ -104,10 +104,10 @@ private:
     bool handleKey(QKeyEvent* event);
     bool handlesShortcut(QKeyEvent* event) const;
     void replace(int start, int end, const QString& inserted, LineText::Typing typing = LineText::Typing::No);
-    bool textReplaced(const LineText::Change& change);
-    void announce(const LineText::Change& change);
+    bool textReplaced(const LineText::Change& change, int oldCursor, int oldAnchor);
     void moveCursor(int position, bool mark);
-    void selectionMoved(int oldCursor, int oldAnchor);
+    // With `selecting`, the move set or extended the selection.
+    void selectionMoved(int oldCursor, int oldAnchor, bool selecting);
     void copySelectionForMiddleButton() const;
     void showCaret();
     void dropComposition();
