@@ -55,8 +55,7 @@ void TForm1::runButton(const ButtonControl& control)
     // memory for that, the command does not run.
     std::optional<std::string> boxText = runStep([&] { history_.record(std::string(command->caption)); });
     if (!boxText) {
-        // With no assistive technology listening, each field is written once,
-        // with what the command leaves in it.
+        // Each field is written once, with what the command leaves in it.
         cells_.keepWrites();
         boxText = runCommand(worksheet_, *command);
         if (auto applyFailure = runStep([this] { cells_.applyKeptWrites(); }))
@@ -64,6 +63,8 @@ void TForm1::runButton(const ButtonControl& control)
     }
     if (boxText)
         showFailure(*boxText);
+    else if (cells_.messageWritten())
+        announcer_.announce(fields_[kEdit1]->text());
 }
 
 void TForm1::showFailure(const std::string& boxText)

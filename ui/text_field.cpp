@@ -154,10 +154,21 @@ TextField::~TextField() = default;
 
 void TextField::setText(const QString& text)
 {
+    resetText(text, static_cast<int>(text.size()));
+}
+
+void TextField::setTextCaretAtStart(const QString& text)
+{
+    resetText(text, 0);
+}
+
+void TextField::resetText(const QString& text, int cursor)
+{
     const QString old = text_.text();
     const int oldCursor = text_.cursor();
     const int oldAnchor = text_.anchor();
     text_.reset(text);
+    text_.moveCursor(cursor, false);
     // A composition under way was one of the old text.
     if (!preedit_.isEmpty()) {
         dropComposition();
