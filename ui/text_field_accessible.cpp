@@ -92,9 +92,15 @@ public:
         setCursorPosition(endIndex);
         setCursorPosition(startIndex);
     }
+    // The whole text is one run of the same attributes (none). The line
+    // edit gives a run of no length at the offset, which a screen reader
+    // takes for a run to its next character, and so reads a text short of
+    // its last character.
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
-        *startOffset = *endOffset = offset;
+        Q_UNUSED(offset);
+        *startOffset = 0;
+        *endOffset = characterCount();
         return QString();
     }
 

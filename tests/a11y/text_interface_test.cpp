@@ -159,7 +159,8 @@ QString call(QWidget* widget, const QString& step)
         return QString::number(text->offsetAtPoint(widget->mapToGlobal(QPoint(number(1), number(2)))));
     if (name == "GetAttributes") {
         int start = -1, end = -1;
-        return piece(text->attributes(number(1), &start, &end), start, end);
+        const QString attributes = text->attributes(number(1), &start, &end);
+        return piece(attributes, start, end);
     }
     if (name == "ScrollSubstringTo") {
         text->scrollToSubstring(number(1), number(2));
@@ -294,7 +295,6 @@ private slots:
         row("a range read", "abcdef", 0, 0, {"GetText 1 3", "GetText 0 -1", "GetText 4 100"});
         row("a start after the end read", "abcdef", 0, 0, {"GetText 5 2"});
         row("counts and caret", "abcdef", 2, 0, {"GetCharacterCount", "GetCaretOffset", "GetNSelections"});
-        row("text attributes", "abc", 0, 0, {"GetAttributes 1"});
         row("the text at each offset", "ab cd. Ef", 0, 0,
             {"GetTextAtOffset 0 char", "GetTextAtOffset 3 word", "GetTextAtOffset 4 sentence",
              "GetTextAtOffset 8 word", "GetTextAtOffset 2 line", "GetTextAtOffset 9 char"});
@@ -364,6 +364,17 @@ private slots:
         QFETCH(QString, answer);
         field_->setText(text);
         QCOMPARE(call(field_, step), answer);
+    }
+
+    // The whole text is one run of attributes. (The line edit gives a run of
+    // no length at the offset, "'' 1-1" here, and a screen reader reading
+    // the field by its runs then leaves out its last character.)
+    void theAttributesRunOverTheWholeText()
+    {
+        field_->setText("abc");
+        QCOMPARE(call(field_, "GetAttributes 1"), QStringLiteral("'' 0-3"));
+        QCOMPARE(call(field_, "GetAttributes 3"), QStringLiteral("'' 0-3"));
+        QCOMPARE(call(lineEdit_, "GetAttributes 1"), QStringLiteral("'' 1-1"));
     }
 
     // Undo and redo tell the change of the text as well as the caret's move
