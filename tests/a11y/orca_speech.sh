@@ -19,7 +19,7 @@ trap 'if [ -n "$orca_pid" ]; then kill "$orca_pid" 2>/dev/null || true; fi; clea
 
 start_virtual_screen 1280x1024 "$work" || fail "no virtual screen within 10 s"
 mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime" HOME="$work" LANG=C.UTF-8
+export XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
 log="$work/orca-debug.txt"
 # Orca's own place for a user's code: its log is written a line at a time,
 # so that each word it says can be read as soon as it is said.
@@ -27,8 +27,9 @@ mkdir "$work/orca"
 printf '%s\n' 'import orca.debug' 'orca.debug.debugFile.reconfigure(line_buffering=True)' \
     >"$work/orca/orca-customizations.py"
 # No speech synthesizer answers at that address, and none is started for it.
-SPEECHD_ADDRESS="unix_socket:$work/no-speech" orca --replace --disable braille --user-prefs "$work/orca" \
-    --debug-file "$log" >"$work/orca.log" 2>&1 &
+# Orca speaks its own words (roles, states) in English whatever the locale.
+SPEECHD_ADDRESS="unix_socket:$work/no-speech" LC_ALL=C.UTF-8 LANGUAGE= \
+    orca --replace --disable braille --user-prefs "$work/orca" --debug-file "$log" >"$work/orca.log" 2>&1 &
 orca_pid=$!
 
 # The line of Orca's log after which the next words are looked for.
