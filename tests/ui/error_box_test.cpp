@@ -228,8 +228,10 @@ private slots:
         QTimer poll;
         poll.setInterval(5);
         QObject::connect(&poll, &QTimer::timeout, [&] {
+            // The box is looked at once it is the active window, which is
+            // when it gives the focus to one of its controls.
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || opened)
+            if (!box || opened || !box->isActiveWindow())
                 return;
             opened = true;
             message = box->text();
