@@ -50,7 +50,7 @@ void TForm1::dispatch(const std::function<void()>& handler)
 void TForm1::dispatchWhole(const std::function<void()>& handler)
 {
     dispatch([&] {
-        cells_.keepEveryWrite();
+        cells_.keepWrites();
         try {
             handler();
         } catch (...) {
@@ -80,8 +80,7 @@ void TForm1::runButton(const ButtonControl& control)
     // memory for that, the command does not run.
     std::optional<std::string> boxText = runStep([&] { history_.record(std::string(command->caption)); });
     if (!boxText) {
-        // With no assistive technology listening, each field is written once,
-        // with what the command leaves in it.
+        // Each field is written once, with what the command leaves in it.
         cells_.keepWrites();
         boxText = runCommand(worksheet_, *command);
         if (auto applyFailure = runStep([this] { cells_.applyKeptWrites(); }))
@@ -90,6 +89,8 @@ void TForm1::runButton(const ButtonControl& control)
     worksheetChanged();
     if (boxText)
         showFailure(*boxText);
+    else if (cells_.messageWritten())
+        announcer_.announce(fields_[kEdit1]->text());
 }
 
 void TForm1::showFailure(const std::string& boxText)

@@ -11,6 +11,7 @@
 #include "cells.h"
 #include "commands.h"
 #include "line_edit_cells.h"
+#include "sentence_announcer.h"
 #include "worksheet.h"
 #include "worksheet_history.h"
 
@@ -95,6 +96,8 @@ private:
     // Every command run from a button, and every block paste, is a step.
     WorksheetHistory history_{cells_, worksheet_};
     WorksheetRecovery* recovery_ = nullptr;
+    // Each button's command has its sentence spoken by screen readers.
+    SentenceAnnouncer announcer_{*this};
 };
 
 }  // namespace matrices

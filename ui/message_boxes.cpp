@@ -18,7 +18,7 @@ namespace {
 void showBox(QWidget* parent, QMessageBox& box)
 {
     {
-        const WindowInputLock lock(*parent->window());
+        const WindowInputLock lock(*parent->window(), box);
         box.exec();
     }
     parent->activateWindow();
