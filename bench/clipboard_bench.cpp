@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A whole 5x5 block pasted (read from the clipboard's text and written into
 // grid M) and a whole grid copied, in each form, on a plain store of texts.
+#include <cstdint>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -34,8 +35,8 @@ void pasteBlockText(benchmark::State& state, const std::string& text)
     setSeparateurDecimal(U',');
     TextStore cells;
     for (auto _ : state) {
-        const std::optional<PastedBlock> block = readPastedBlock(text, SeparateurDecimal());
-        pasteBlock(cells, cellIndex(Grid::M, 1, 1), *block);
+        const PastedText pasted = readPastedText(text, SeparateurDecimal());
+        pasteBlock(cells, cellIndex(Grid::M, 1, 1), pasted.block);
         benchmark::ClobberMemory();
     }
 }
@@ -56,6 +57,43 @@ void BM_PasteLatexBlock(benchmark::State& state)
     TextStore cells;
     fillResults(cells);
     pasteBlockText(state, gridAsNotation(cells, Grid::R, Notation::LaTeX));
+}
+
+// Octave's display of a grid: a name line, aligned columns, blank lines.
+void BM_PasteOctaveDisplay(benchmark::State& state)
+{
+    std::string text = "A =\n\n";
+    for (int i = 0; i < 5; ++i)
+        text += "   3.0923e-01  -1.5000e-10   1.0000e+15   2.5000e+00  -7.3125e+00\n";
+    pasteBlockText(state, text + "\n");
+}
+
+// pandas' copy: column numbers over an empty corner, row numbers, "." decimals.
+void BM_PastePandasBlock(benchmark::State& state)
+{
+    std::string text = "\t0\t1\t2\t3\t4\n";
+    for (int i = 0; i < 5; ++i)
+        text += std::to_string(i) + "\t0.309234508994676\t-1.5e-10\t1e+15\t2.5\t-7.3125\n";
+    pasteBlockText(state, text);
+}
+
+// 100 MB of lines, read and refused as a block too big; only the values that
+// could land are kept.
+void BM_RefuseHundredMegabytesOfLines(benchmark::State& state)
+{
+    setSeparateurDecimal(U',');
+    std::string text;
+    text.reserve(100'000'000);
+    while (text.size() < 100'000'000)
+        text += "1\n";
+    TextStore cells;
+    for (auto _ : state) {
+        const PastedText pasted = readPastedText(text, SeparateurDecimal());
+        if (blockFits(cellIndex(Grid::M, 1, 1), pasted.block))
+            state.SkipWithError("a block of 50000000 rows fits");
+        benchmark::DoNotOptimize(pasted.block.rowCount());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
 }
 
 void BM_CopyGridTexts(benchmark::State& state)
@@ -81,8 +119,21 @@ void BM_CopyGridAsNumPy(benchmark::State& state)
 
 BENCHMARK(BM_PasteSpreadsheetBlock);
 BENCHMARK(BM_PasteLatexBlock);
+BENCHMARK(BM_PasteOctaveDisplay);
+BENCHMARK(BM_PastePandasBlock);
+BENCHMARK(BM_RefuseHundredMegabytesOfLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyGridTexts);
 BENCHMARK(BM_CopyGridAsNumPy);
+
+void BM_CopyExactResultsAsLatex(benchmark::State& state)
+{
+    Matrix values;
+    for (int k = 0; k < 25; ++k)
+        values[k] = 1.0 / (k + 3) - 1e-7 * k;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(matrixAsNotation(values, Notation::LaTeX));
+}
+BENCHMARK(BM_CopyExactResultsAsLatex);
 
 }  // namespace
 }  // namespace matrices

@@ -13,7 +13,8 @@ bool blockFits(int start, const PastedBlock& block);
 // Writes a block into grid M or N, its first value into the cell `start`,
 // the rest to the right and downwards; cells the block does not cover, short
 // rows included, keep their texts. A block that would run past column 5 or
-// row 5 writes nothing and throws a Failure naming its size and the cell.
+// row 5 writes nothing and throws a Failure naming its size and the cell,
+// and what its reading left out.
 void pasteBlock(CellAccess& cells, int start, const PastedBlock& block);
 
 }  // namespace matrices

@@ -105,4 +105,11 @@ std::string blockTooBigText(int rows, int columns, int start)
            + ") ne tient pas dans la matrice à partir de " + fieldName(start) + ".";
 }
 
+const std::string kHeaderLeftOutText = "Sa ligne d'en-tête a été laissée de côté.";
+const std::string kIndexLeftOutText = "Sa colonne d'étiquettes a été laissée de côté.";
+const std::string kHeaderAndIndexLeftOutText =
+    "Sa ligne d'en-tête et sa colonne d'étiquettes ont été laissées de côté.";
+const std::string kUnreadableBlockText =
+    "Le texte collé ressemble à une matrice, mais ne se lit sous aucune forme connue : rien n'a été collé.";
+
 }  // namespace matrices

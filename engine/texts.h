@@ -54,5 +54,11 @@ std::optional<QuotedText> quotedText(std::string_view message);
 // The failure of a pasted block that runs past the grid, naming its size and
 // the cell it was pasted into.
 std::string blockTooBigText(int rows, int columns, int start);
+// What the reading of a pasted block left out, told after its size.
+extern const std::string kHeaderLeftOutText;
+extern const std::string kIndexLeftOutText;
+extern const std::string kHeaderAndIndexLeftOutText;
+// The failure of a pasted text that looks like a matrix but reads as none.
+extern const std::string kUnreadableBlockText;
 
 }  // namespace matrices

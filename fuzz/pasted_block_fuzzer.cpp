@@ -3,14 +3,18 @@
 // The first byte picks the decimal separator, the second the start cell.
 //
 // Properties: reading a text never fails; a block holds at least two values,
-// none of them with a line end; a paste either writes nothing and fails with
-// the one failure of a block too big, exactly when the block runs past the
-// grid, or writes each value into its own cell and changes no other text.
+// none of them with a line end, and keeps no more rows and columns than can
+// land while its size counts them all; a paste either writes nothing and
+// fails with the one failure of a block too big, exactly when the block runs
+// past the grid, or writes each value into its own cell and changes no other
+// text; a single line pasted into one field loses only the line ends and
+// blank lines around it.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "block_paste.h"
 #include "cells.h"
@@ -32,17 +36,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int start = data[1] % 50;
     const std::string text(reinterpret_cast<const char*>(data) + 2, size - 2);
 
-    const std::optional<matrices::PastedBlock> block = matrices::readPastedBlock(text, matrices::SeparateurDecimal());
-    if (!block)
+    const std::string_view line = matrices::pastedLine(text);
+    if (line.size() != text.size()
+        && (line.find_first_of("\r\n") != std::string_view::npos || text.find(line) == std::string::npos))
+        fail("a pasted line is the text without the line ends around it", text);
+
+    const matrices::PastedText pasted = matrices::readPastedText(text, matrices::SeparateurDecimal());
+    if (pasted.kind != matrices::PastedText::Kind::Block)
         return 0;
-    int values = 0;
-    for (const auto& row : block->rows)
+    const matrices::PastedBlock* block = &pasted.block;
+    if (block->rows.size() > static_cast<std::size_t>(matrices::PastedBlock::kKeptRows)
+        || block->rowCount() < static_cast<int>(block->rows.size()))
+        fail("a block keeps the rows that can land and counts them all", text);
+    long long values = 0;
+    for (const auto& row : block->rows) {
+        if (row.size() > static_cast<std::size_t>(matrices::PastedBlock::kKeptColumns)
+            || block->columnCount() < static_cast<int>(row.size()))
+            fail("a block keeps the columns that can land and counts them all", text);
         for (const std::string& value : row) {
             ++values;
             if (value.find_first_of("\r\n") != std::string::npos)
                 fail("no value holds a line end", text);
         }
-    if (values < 2)
+    }
+    if (values < 2 && block->rowCount() <= matrices::PastedBlock::kKeptRows
+        && block->columnCount() <= matrices::PastedBlock::kKeptColumns)
         fail("a block holds at least two values", text);
 
     matrices::TextStore cells;

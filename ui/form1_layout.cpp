@@ -149,14 +149,15 @@ void TForm1::createControls()
         edit->installEventFilter(focusSelection);
     // Whole grids through the clipboard in the 75 cells; the keypad's
     // separator key in the 50 input cells.
-    auto* gridClipboard =
-        new GridClipboard(cells_, history_, [this](const std::function<void()>& step) { dispatch(step); }, this);
+    auto* gridClipboard = new GridClipboard(
+        cells_, worksheet_, history_, [this](const std::function<void()>& step) { dispatchWhole(step); }, this);
     auto* keypadSeparator = new KeypadSeparator(this);
     for (int field = 0; field < kEdit1; ++field) {
         fields_[field]->installEventFilter(gridClipboard);
         if (field < cellIndex(Grid::R, 1, 1))
             fields_[field]->installEventFilter(keypadSeparator);
     }
+    fields_[kEdit1]->installEventFilter(gridClipboard);
 
     for (const LabelControl& control : kLabels)
         addLabel(this, control);
@@ -173,7 +174,8 @@ void TForm1::createControls()
         Qt::QueuedConnection);
 
     // Undo and redo of the history: keys on the buttons, items of the menu.
-    auto* historyControls = new HistoryControls(history_, PopupMenu1, proposde1, this);
+    auto* historyControls = new HistoryControls(
+        history_, [this](const std::function<void()>& step) { dispatchWhole(step); }, PopupMenu1, proposde1, this);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->installEventFilter(historyControls);
 

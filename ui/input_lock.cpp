@@ -30,16 +30,28 @@ void WindowInputLock::HeldField::putBack() const
         edit->setSelection(selectionStart, selectionLength);
 }
 
-WindowInputLock::WindowInputLock(QWidget& window)
+namespace {
+
+bool isWithin(const QObject* object, const QWidget& box)
+{
+    for (; object; object = object->parent())
+        if (object == &box)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+WindowInputLock::WindowInputLock(QWidget& window, const QWidget& box)
 {
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (!control->isWindow() && control->focusPolicy() != Qt::NoFocus) {
+        if (!control->isWindow() && control->focusPolicy() != Qt::NoFocus && !isWithin(control, box)) {
             controls_.push_back({control, control->focusPolicy()});
             control->setFocusPolicy(Qt::NoFocus);
         }
     }
     for (QAction* action : window.findChildren<QAction*>()) {
-        if (action->isEnabled()) {
+        if (action->isEnabled() && !isWithin(action, box)) {
             action->setEnabled(false);
             actions_.push_back(action);
         }

@@ -21,11 +21,13 @@ class TextField;
 //   (the controls look as they did), and every action of the window is
 //   disabled;
 // - a text that is set into a field all the same is put back at once.
-// Commands are held back where they are run. When the lock ends, every
-// control and action is as it was.
+// The box itself, a child of the window, and its controls are left as they
+// are, so that its button takes the focus and the keys. Commands are held
+// back where they are run. When the lock ends, every control and action is
+// as it was.
 class WindowInputLock {
 public:
-    explicit WindowInputLock(QWidget& window);
+    WindowInputLock(QWidget& window, const QWidget& box);
     ~WindowInputLock();
 
     WindowInputLock(const WindowInputLock&) = delete;

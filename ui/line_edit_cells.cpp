@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "line_edit_cells.h"
 
-#include <QAccessible>
-
 namespace matrices {
 
 namespace {
@@ -11,11 +9,10 @@ namespace {
 // or an assistive technology can observe: the field shows that very text,
 // with no selection and its caret where a write leaves it (before the first
 // character), nothing to undo or redo, and no focus, so that no input
-// method's composition is under way. A write sends assistive technologies a
-// text event even when the text stays the same, so none may be listening.
+// method's composition is under way.
 bool writeChangesNothing(const TextField& edit, const QString& text)
 {
-    return !QAccessible::isActive() && !edit.hasFocus() && !edit.hasSelectedText() && !edit.isUndoAvailable()
+    return !edit.hasFocus() && !edit.hasSelectedText() && !edit.isUndoAvailable()
         && !edit.isRedoAvailable() && edit.cursorPosition() == 0 && edit.text() == text;
 }
 
@@ -30,6 +27,8 @@ std::string_view LineEditCells::text(int field) const
 void LineEditCells::setText(int field, std::string_view text)
 {
     const QString written = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (field == kEdit1)
+        messageWritten_ = true;
     if (keeping_) {
         kept_.at(field) = {written, false};
         return;
@@ -49,7 +48,14 @@ void LineEditCells::clearMessage()
 void LineEditCells::keepWrites()
 {
     kept_ = {};
-    keeping_ = !QAccessible::isActive();
+    keeping_ = true;
+    messageWritten_ = false;
+}
+
+void LineEditCells::dropKeptWrites()
+{
+    keeping_ = false;
+    kept_ = {};
 }
 
 void LineEditCells::applyKeptWrites()
@@ -80,10 +86,9 @@ void LineEditCells::write(int field, const QString& text)
     TextField* edit = fields_.at(field);
     if (writeChangesNothing(*edit, text))
         return;
-    edit->setText(text);
     // A written text shows from its first character, sign and all, however
     // wide it is; the caret stands before it.
-    edit->setCursorPosition(0);
+    edit->setTextCaretAtStart(text);
 }
 
 }  // namespace matrices

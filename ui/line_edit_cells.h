@@ -22,13 +22,20 @@ public:
     void clearMessage() override;
 
     // While a command runs, nothing is drawn and no input is taken, so of the
-    // writes it makes to one field only the last can be seen, unless an
-    // assistive technology listens: it is sent an event for each. When none
-    // listens, the writes from keepWrites() on are kept, and applyKeptWrites()
-    // gives each field the last of its own, as they would have left it.
-    // Reading a field in between gives what was last written to it.
+    // writes it makes to one field only the last can be seen. The writes from
+    // keepWrites() on are kept, and applyKeptWrites() gives each field the
+    // last of its own, as they would have left it; so an assistive technology
+    // too is told of each field once, and a screen reader is not flooded with
+    // events that would drown the command's sentence. Reading a field in
+    // between gives what was last written to it.
     void keepWrites();
     void applyKeptWrites();
+    // For a change that must land all or nothing: dropKeptWrites() forgets
+    // the kept writes, as if none had been made.
+    void dropKeptWrites();
+    // Whether a sentence was written into the message line since the last
+    // keepWrites().
+    bool messageWritten() const { return messageWritten_; }
 
 private:
     QString currentText(int field) const;
@@ -45,6 +52,7 @@ private:
     // Each field's text as last read, in UTF-8.
     mutable std::array<std::string, kFieldCount> readings_;
     bool keeping_ = false;
+    bool messageWritten_ = false;
     std::array<KeptWrite, kFieldCount> kept_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "input_lock.h"
 #include "message_view.h"
+#include "visible_invisibles.h"
 
 namespace matrices {
 
@@ -17,7 +18,7 @@ namespace {
 void showBox(QWidget* parent, QMessageBox& box)
 {
     {
-        const WindowInputLock lock(*parent->window());
+        const WindowInputLock lock(*parent->window(), box);
         box.exec();
     }
     parent->activateWindow();
@@ -30,7 +31,7 @@ void showErrorBox(QWidget* parent, const QString& applicationTitle, const std::s
     QMessageBox box(QMessageBox::Critical, applicationTitle, QString(), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(boxText));
-    showWholeText(box, shownErrorText(boxText));
+    showWholeText(box, shownErrorText(withVisibleInvisibles(boxText)));
     showBox(parent, box);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -95,6 +96,40 @@ private:
     QMessageBox* box_;
 };
 
+// The view of a box's message. To assistive technologies it is what the
+// box's own label would be, a static text named by the message, so that a
+// screen reader reads it as the box's content when the box opens.
+class MessageView : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    MessageView(const QString& message, QWidget* parent) : QPlainTextEdit(parent), message_(message) {}
+
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+class AccessibleMessageView : public QAccessibleWidget {
+public:
+    explicit AccessibleMessageView(MessageView* view) : QAccessibleWidget(view, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<MessageView*>(widget())->message();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* accessibleMessageView(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(MessageView::staticMetaObject.className()))
+        return new AccessibleMessageView(static_cast<MessageView*>(object));
+    return nullptr;
+}
+
 }  // namespace
 
 QString shownErrorText(const std::string& boxText)
@@ -115,7 +150,9 @@ void showWholeText(QMessageBox& box, const QString& shown)
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
     grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
 
-    auto* view = new QPlainTextEdit(&box);
+    static const bool accessible = (QAccessible::installFactory(&accessibleMessageView), true);
+    Q_UNUSED(accessible);
+    auto* view = new MessageView(box.text(), &box);
     view->setObjectName(QStringLiteral("messageView"));
     view->setReadOnly(true);
     view->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -160,3 +197,5 @@ void showWholeText(QMessageBox& box, const QString& shown)
 }
 
 }  // namespace matrices
+
+#include "message_view.moc"

@@ -21,9 +21,9 @@ inline constexpr int kShownLineLength = 10000;
 
 // Shows the box's text whole in place of the box's own label: wrapped at the
 // box's width, inside a word where a word is wider, and scrolling where it is
-// taller than the screen leaves room for. The box's text itself, which it
-// gives assistive technologies, stays the message as it is, and Ctrl+C on
-// the box copies exactly that text.
+// taller than the screen leaves room for. The box's text itself stays the
+// message as it is: assistive technologies read the view as a static text
+// of that message, and Ctrl+C on the box copies exactly that text.
 void showWholeText(QMessageBox& box, const QString& shown);
 
 }  // namespace matrices

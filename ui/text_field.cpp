@@ -154,8 +154,21 @@ TextField::~TextField() = default;
 
 void TextField::setText(const QString& text)
 {
+    resetText(text, static_cast<int>(text.size()));
+}
+
+void TextField::setTextCaretAtStart(const QString& text)
+{
+    resetText(text, 0);
+}
+
+void TextField::resetText(const QString& text, int cursor)
+{
     const QString old = text_.text();
+    const int oldCursor = text_.cursor();
+    const int oldAnchor = text_.anchor();
     text_.reset(text);
+    text_.moveCursor(cursor, false);
     // A composition under way was one of the old text.
     if (!preedit_.isEmpty()) {
         dropComposition();
@@ -164,10 +177,7 @@ void TextField::setText(const QString& text)
     viewStart_ = viewOffset_ = 0;
     shown_.reset();
     showCaret();
-    if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent event(this, 0, old, text);
-        QAccessible::updateAccessibility(&event);
-    }
+    tellTextSet(*this, old, oldCursor, oldAnchor);
     updateMicroFocus();
     if (old != text)
         emit textChanged(text);
@@ -186,7 +196,7 @@ void TextField::setSelection(int start, int length)
     const int oldCursor = text_.cursor();
     const int oldAnchor = text_.anchor();
     text_.select(start, qBound(0, start + length, size));
-    selectionMoved(oldCursor, oldAnchor);
+    selectionMoved(oldCursor, oldAnchor, true);
 }
 
 void TextField::selectAll()
@@ -227,12 +237,16 @@ void TextField::del()
 
 void TextField::undo()
 {
-    textReplaced(text_.undo());
+    const int oldCursor = text_.cursor();
+    const int oldAnchor = text_.anchor();
+    textReplaced(text_.undo(), oldCursor, oldAnchor);
 }
 
 void TextField::redo()
 {
-    textReplaced(text_.redo());
+    const int oldCursor = text_.cursor();
+    const int oldAnchor = text_.anchor();
+    textReplaced(text_.redo(), oldCursor, oldAnchor);
 }
 
 void TextField::cut()
@@ -663,39 +677,23 @@ void TextField::replace(int start, int end, const QString& inserted, LineText::T
 {
     const int oldCursor = text_.cursor();
     const int oldAnchor = text_.anchor();
-    if (!textReplaced(text_.replace(start, end, inserted, typing)))
-        selectionMoved(oldCursor, oldAnchor);
+    if (!textReplaced(text_.replace(start, end, inserted, typing), oldCursor, oldAnchor))
+        selectionMoved(oldCursor, oldAnchor, false);
 }
 
 // After a change of the text: the view, the caret, assistive technologies,
 // the input method and the field's listeners follow. Returns whether the text
 // changed at all.
-bool TextField::textReplaced(const LineText::Change& change)
+bool TextField::textReplaced(const LineText::Change& change, int oldCursor, int oldAnchor)
 {
     if (change.removed.isEmpty() && change.inserted.isEmpty())
         return false;
     shown_.reset();
     showCaret();
-    announce(change);
+    tellTextEdited(*this, change, oldCursor, oldAnchor);
     updateMicroFocus();
     emit textChanged(text());
     return true;
-}
-
-void TextField::announce(const LineText::Change& change)
-{
-    if (!QAccessible::isActive())
-        return;
-    if (change.removed.isEmpty()) {
-        QAccessibleTextInsertEvent event(this, change.start, change.inserted);
-        QAccessible::updateAccessibility(&event);
-    } else if (change.inserted.isEmpty()) {
-        QAccessibleTextRemoveEvent event(this, change.start, change.removed);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        QAccessibleTextUpdateEvent event(this, change.start, change.removed, change.inserted);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 void TextField::moveCursor(int position, bool mark)
@@ -703,23 +701,16 @@ void TextField::moveCursor(int position, bool mark)
     const int oldCursor = text_.cursor();
     const int oldAnchor = text_.anchor();
     text_.moveCursor(position, mark);
-    selectionMoved(oldCursor, oldAnchor);
+    selectionMoved(oldCursor, oldAnchor, mark);
 }
 
-void TextField::selectionMoved(int oldCursor, int oldAnchor)
+void TextField::selectionMoved(int oldCursor, int oldAnchor, bool selecting)
 {
     showCaret();
     if (text_.cursor() == oldCursor && text_.anchor() == oldAnchor)
         return;
     shown_.reset();
-    if (QAccessible::isActive()) {
-        if (text_.cursor() != oldCursor) {
-            QAccessibleTextCursorEvent event(this, text_.cursor());
-            QAccessible::updateAccessibility(&event);
-        }
-        QAccessibleTextSelectionEvent event(this, text_.selectionStart(), text_.selectionEnd());
-        QAccessible::updateAccessibility(&event);
-    }
+    tellCaretMoved(*this, oldCursor, oldAnchor, selecting);
     updateMicroFocus();
 }
 

@@ -34,6 +34,9 @@ public:
     QString text() const { return text_.text(); }
     // A new text: no selection, the caret after it, nothing to undo.
     void setText(const QString& text);
+    // The same with the caret before the text, in one change, as a command
+    // leaves a field it writes.
+    void setTextCaretAtStart(const QString& text);
     int cursorPosition() const { return text_.cursor(); }
     void setCursorPosition(int position);
 
@@ -101,13 +104,14 @@ private:
     // character in the text, and where that character is drawn.
     struct Shown;
 
+    void resetText(const QString& text, int cursor);
     bool handleKey(QKeyEvent* event);
     bool handlesShortcut(QKeyEvent* event) const;
     void replace(int start, int end, const QString& inserted, LineText::Typing typing = LineText::Typing::No);
-    bool textReplaced(const LineText::Change& change);
-    void announce(const LineText::Change& change);
+    bool textReplaced(const LineText::Change& change, int oldCursor, int oldAnchor);
     void moveCursor(int position, bool mark);
-    void selectionMoved(int oldCursor, int oldAnchor);
+    // With `selecting`, the move set or extended the selection.
+    void selectionMoved(int oldCursor, int oldAnchor, bool selecting);
     void copySelectionForMiddleButton() const;
     void showCaret();
     void dropComposition();

@@ -55,7 +55,7 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$app_id.
 start_virtual_screen 1280x800 "$work" || fail "no virtual screen within 10 s"
 
 mkdir -m 700 "$work/runtime"
-env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
+env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_STATE_HOME="$work/state" DBUS_SESSION_BUS_ADDRESS=disabled: \
     "$root/usr/bin/matrices" >"$work/program.log" 2>&1 &
 program_pid=$!
 

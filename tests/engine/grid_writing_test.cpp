@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a grid for the clipboard: its texts as they stand (tab text, HTML
 // table), or read as numbers in another program's notation.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
 #include "command_test_fixture.h"
 #include "grid_writing.h"
+#include "number_text.h"
 #include "pasted_block.h"
 
 namespace matrices {
@@ -44,46 +51,79 @@ TEST_F(GridWritingTest, HtmlTableEscapesTheTexts)
     EXPECT_NE(html.find("<td>55</td></tr>\n</table></body></html>\n"), std::string::npos);
 }
 
-struct NumberCase {
-    const char* text;
-    const char* mantissa;
-    const char* exponent;
+TEST_F(GridWritingTest, HtmlTableHoldsTheValuesAsEverySpreadsheetReadsThem)
+{
+    setNumbered(Grid::M);
+    set(Grid::M, 1, 1, "0,309234508994676");
+    set(Grid::M, 1, 2, " -1,5E3 ");
+    set(Grid::M, 1, 3, "1.5");
+    set(Grid::M, 1, 4, "");
+    set(Grid::M, 1, 5, "1E400");
+    EXPECT_NE(gridAsHtmlTable(cells, Grid::M)
+                  .find("<tr><td>309234508994676E-15</td><td>-15E2</td><td>1.5</td><td></td><td>1E400</td></tr>\n"
+                        "<tr><td>21</td>"),
+              std::string::npos);
+}
+
+struct DoubleCase {
+    double value;
+    const char* spreadsheet;
+    const char* code;   // Octave and NumPy
+    const char* latex;
 };
 
-TEST_F(GridWritingTest, APortableNumberKeepsEveryDigitTyped)
+TEST(NumberWritingTest, ShortestDigitsThatGiveTheDoubleBack)
 {
-    const NumberCase cases[] = {
-        {"12", "12", ""},
-        {"-3,5", "-3.5", ""},
-        {"+,5", "+0.5", ""},
-        {"1,", "1", ""},
-        {",", "0", ""},
-        {"-,", "-0", ""},
-        {"-0", "-0", ""},
-        {"  7 ", "7", ""},
-        {"007,250", "7.250", ""},
-        {"000", "0", ""},
-        {"1,5E3", "1.5", "E3"},
-        {"2e-3", "2", "e-3"},
-        {"1E+05", "1", "E+05"},
-        {"1E", "1", ""},
-        {"1E+", "1", ""},
-        {",E5", "0", "E5"},
-        {"2,177151620466105", "2.177151620466105", ""},
-        {"1,7976931348623157E308", "1.7976931348623157", "E308"},
+    const DoubleCase cases[] = {
+        {0.0, "0", "0", "0"},
+        {-0.0, "0", "-0.0", "-0.0"},
+        {12, "12", "12", "12"},
+        {1200, "12E2", "1200", "1200"},
+        {-1.5, "-15E-1", "-1.5", "-1.5"},
+        {0.1, "1E-1", "0.1", "0.1"},
+        {0.30000000000000004, "30000000000000004E-17", "0.30000000000000004", "0.30000000000000004"},
+        {1.0 / 3, "3333333333333333E-16", "0.3333333333333333", "0.3333333333333333"},
+        {1e20, "1E20", "1e20", "1 \\times 10^{20}"},
+        {1e-5, "1E-5", "1e-5", "1 \\times 10^{-5}"},
+        {-2.5e-10, "-25E-11", "-2.5e-10", "-2.5 \\times 10^{-10}"},
+        {1.7976931348623157e308, "17976931348623157E292", "1.7976931348623157e308",
+         "1.7976931348623157 \\times 10^{308}"},
+        {4.9406564584124654e-324, "5E-324", "5e-324", "5 \\times 10^{-324}"},
     };
-    for (const NumberCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        const PortableNumber number = portableNumber(c.text);
-        EXPECT_EQ(number.mantissa, c.mantissa);
-        EXPECT_EQ(number.exponent, c.exponent);
+    for (const DoubleCase& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(spreadsheetNumber(c.value), c.spreadsheet);
+        EXPECT_EQ(notationNumber(c.value, Notation::Octave), c.code);
+        EXPECT_EQ(notationNumber(c.value, Notation::NumPy), c.code);
+        EXPECT_EQ(notationNumber(c.value, Notation::LaTeX), c.latex);
     }
 }
 
-TEST_F(GridWritingTest, APortableNumberFailsAsTheCommandWouldOnTheSameText)
+// A correctly rounding reader (the C library's) gets each double back,
+// whatever its bits.
+TEST(NumberWritingTest, EveryDoubleComesBackFromWhatIsWritten)
+{
+    std::mt19937_64 bits(27);
+    for (int n = 0; n < 100000; ++n) {
+        double value;
+        do {
+            const std::uint64_t word = bits();
+            std::memcpy(&value, &word, sizeof value);
+        } while (!std::isfinite(value));
+        const std::string code = notationNumber(value, Notation::NumPy);
+        std::string spreadsheet = spreadsheetNumber(value);
+        ASSERT_EQ(std::strtod(code.c_str(), nullptr), value) << code;
+        if (value != 0) {
+            ASSERT_EQ(std::strtod(spreadsheet.c_str(), nullptr), value) << spreadsheet;
+        }
+    }
+}
+
+TEST_F(GridWritingTest, ANotationFailsAsTheCommandWouldOnTheSameText)
 {
     for (const char* text : {"", "abc", "1.5", "\t5", "1E400", "1E5000"}) {
         SCOPED_TRACE(text);
+        setNumbered(Grid::M);
         std::string expected;
         set(Grid::M, 1, 1, text);
         try {
@@ -94,7 +134,7 @@ TEST_F(GridWritingTest, APortableNumberFailsAsTheCommandWouldOnTheSameText)
         }
         ASSERT_FALSE(expected.empty());
         try {
-            portableNumber(text);
+            gridAsNotation(cells, Grid::M, Notation::Octave);
             ADD_FAILURE() << "no failure";
         } catch (const Failure& failure) {
             establishFloatEnvironment();
@@ -103,23 +143,40 @@ TEST_F(GridWritingTest, APortableNumberFailsAsTheCommandWouldOnTheSameText)
     }
 }
 
+TEST_F(GridWritingTest, ResultsShowTheValuesAsACommandWritesThem)
+{
+    setNumbered(Grid::M);
+    setNumbered(Grid::N);
+    set(Grid::M, 1, 1, "0,5");
+    sheet.InverserMClick();
+    EXPECT_TRUE(resultsShow(cells, sheet.MatR));
+    sheet.ProduitClick();
+    EXPECT_TRUE(resultsShow(cells, sheet.MatR));
+    set(Grid::R, 3, 3, "7");
+    EXPECT_FALSE(resultsShow(cells, sheet.MatR));
+    sheet.TransposerMClick();
+    EXPECT_FALSE(resultsShow(cells, sheet.MatR));
+}
+
 TEST_F(GridWritingTest, Notations)
 {
     setNumbered(Grid::N);
     set(Grid::N, 1, 1, "-1,5");
     set(Grid::N, 1, 2, "2,5E-10");
+    set(Grid::N, 1, 3, "-0");
+    set(Grid::N, 1, 4, "0,1000");
     EXPECT_EQ(gridAsNotation(cells, Grid::N, Notation::Octave),
-              "[-1.5, 2.5E-10, 13, 14, 15; 21, 22, 23, 24, 25; 31, 32, 33, 34, 35; 41, 42, 43, 44, 45; "
+              "[-1.5, 2.5e-10, -0.0, 0.1, 15; 21, 22, 23, 24, 25; 31, 32, 33, 34, 35; 41, 42, 43, 44, 45; "
               "51, 52, 53, 54, 55]");
     EXPECT_EQ(gridAsNotation(cells, Grid::N, Notation::NumPy),
-              "np.array([[-1.5, 2.5E-10, 13, 14, 15],\n"
+              "np.array([[-1.5, 2.5e-10, -0.0, 0.1, 15],\n"
               "          [21, 22, 23, 24, 25],\n"
               "          [31, 32, 33, 34, 35],\n"
               "          [41, 42, 43, 44, 45],\n"
               "          [51, 52, 53, 54, 55]], dtype=float)");
     EXPECT_EQ(gridAsNotation(cells, Grid::N, Notation::LaTeX),
               "\\begin{pmatrix}\n"
-              "-1.5 & 2.5 \\times 10^{-10} & 13 & 14 & 15 \\\\\n"
+              "-1.5 & 2.5 \\times 10^{-10} & -0.0 & 0.1 & 15 \\\\\n"
               "21 & 22 & 23 & 24 & 25 \\\\\n"
               "31 & 32 & 33 & 34 & 35 \\\\\n"
               "41 & 42 & 43 & 44 & 45 \\\\\n"
@@ -140,33 +197,38 @@ TEST_F(GridWritingTest, ANotationFailsAtTheFirstCellThatIsNoNumber)
     }
 }
 
-// What is written reads back as a block holding the grid's own texts, for
-// texts in the general format such as a command writes.
-TEST_F(GridWritingTest, EveryFormatReadsBackAsTheSameTexts)
+// What is written reads back as a block: the tab text holds the grid's own
+// texts, for texts in the general format such as a command writes; each
+// notation, read by a correctly rounding reader, the doubles they read as.
+TEST_F(GridWritingTest, EveryFormatReadsBackAsTheSameTextsOrValues)
 {
     const GridTexts texts{"0",    "1",     "-2,5",   "0,333333333333333", "1E15",
                           "1,5E-10", "-0,0005", "2,5E300", "12345678,9",     "-1234,5",
                           "9,998E-206", "4,94065645841247E-324", "1E308", "0,001", "100",
-                          "7", "8", "9", "10", "11", "12", "13", "14", "15", "16"};
+                          "-0", "8", "9", "10", "11", "12", "13", "14", "15", "16"};
     setGrid(Grid::R, texts);
-    const std::string written[] = {
-        gridAsTabText(cells, Grid::R),
-        gridAsNotation(cells, Grid::R, Notation::Octave),
-        gridAsNotation(cells, Grid::R, Notation::NumPy),
-        gridAsNotation(cells, Grid::R, Notation::LaTeX),
-    };
-    for (const std::string& text : written) {
-        SCOPED_TRACE(text);
-        const std::optional<PastedBlock> block = readPastedBlock(text, ",");
-        ASSERT_TRUE(block);
-        ASSERT_EQ(block->rowCount(), 5);
+    auto readBack = [](const std::string& text, const std::string& separator) {
+        const PastedText pasted = readPastedText(text, separator);
+        EXPECT_EQ(pasted.kind, PastedText::Kind::Block);
+        EXPECT_EQ(pasted.block.rowCount(), 5);
+        EXPECT_EQ(pasted.block.columnCount(), 5);
         GridTexts read;
-        for (int i = 0; i < 5; ++i) {
-            ASSERT_EQ(block->rows[i].size(), 5u);
-            for (int j = 0; j < 5; ++j)
-                read[5 * i + j] = block->rows[i][j];
+        for (int i = 0; i < 5 && i < static_cast<int>(pasted.block.rows.size()); ++i)
+            for (int j = 0; j < 5 && j < static_cast<int>(pasted.block.rows[i].size()); ++j)
+                read[5 * i + j] = pasted.block.rows[i][j];
+        return read;
+    };
+    EXPECT_EQ(readBack(gridAsTabText(cells, Grid::R), ","), texts);
+    for (const Notation notation : {Notation::Octave, Notation::NumPy, Notation::LaTeX}) {
+        const std::string written = gridAsNotation(cells, Grid::R, notation);
+        SCOPED_TRACE(written);
+        const GridTexts read = readBack(written, ".");
+        for (int k = 0; k < 25; ++k) {
+            const double value = storeDouble(LireNombre(texts[k]));
+            const double back = std::strtod(read[k].c_str(), nullptr);
+            EXPECT_EQ(back, value) << read[k];
+            EXPECT_EQ(std::signbit(back), std::signbit(value)) << read[k];
         }
-        EXPECT_EQ(read, texts);
     }
 }
 

@@ -2,6 +2,8 @@
 #include <functional>
 #include <memory>
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -151,8 +153,8 @@ private slots:
     }
 
     // A right-to-left override typed into a cell stays inside the quoted
-    // text: the sentence still reads left to right, while the message
-    // itself, and what Ctrl+C copies, is unchanged.
+    // text, shown as a marker naming it: the sentence still reads left to
+    // right, while the message itself, and what Ctrl+C copies, is unchanged.
     void aRightToLeftMarkStaysInsideTheQuote()
     {
         const QString text = kRightToLeftOverride + QStringLiteral("5,1");
@@ -162,8 +164,22 @@ private slots:
         QCOMPARE(box.text, message);
         QVERIFY(box.copied == message);
         QVERIFY(!box.copied.contains(kFirstStrongIsolate));
-        QCOMPARE(box.shown, "'" + (kFirstStrongIsolate + text + kPopDirectionalIsolate) + message.mid(text.size() + 1));
+        QCOMPARE(box.shown, "'" + (kFirstStrongIsolate + QString::fromUtf8("‹U+202E›5,1") + kPopDirectionalIsolate)
+                                + message.mid(text.size() + 1));
         QVERIFY2(box.firstX < box.secondX, qPrintable(QStringLiteral("%1 %2").arg(box.firstX).arg(box.secondX)));
+    }
+
+    // A byte order mark after a number is what stops its reading: the box
+    // names it, and Ctrl+C copies the message with the mark itself.
+    void anInvisibleCharacterIsNamed()
+    {
+        const QString text = QStringLiteral("1,5") + QChar(0xFEFF);
+        cell("a11")->setText(text);
+        const OpenBox box = readBoxOpenedBy([&] { clickSomme(); });
+        QCOMPARE(box.text, conversionFailure(text));
+        QVERIFY(box.copied == conversionFailure(text));
+        QVERIFY(box.shown.contains(QString::fromUtf8("1,5‹U+FEFF›") + kPopDirectionalIsolate));
+        QVERIFY(!box.shown.contains(QChar(0xFEFF)));
     }
 
     // A cell of a million characters is kept whole: the engine reads all of
@@ -185,6 +201,72 @@ private slots:
         QVERIFY(!closeBoxOpenedBy([&] { form_->findChild<QPushButton*>("CopierMN")->click(); }).shown);
         QVERIFY(cell("b23")->text() == text);
         QCOMPARE(cell("b23")->cursorPosition(), 0);
+    }
+
+    // The error box and the About box open with their OK button focused, and
+    // a screen reader finds the whole message in them as a static text, as
+    // it would a plain box's label. Space, Return and Escape close them.
+    void aBoxOpensWithOkFocusedAndItsMessageReadable_data()
+    {
+        QTest::addColumn<bool>("errorBox");
+        QTest::addColumn<int>("key");
+        for (const bool errorBox : {true, false}) {
+            const char* box = errorBox ? "error box" : "About box";
+            QTest::addRow("%s, Space", box) << errorBox << int(Qt::Key_Space);
+            QTest::addRow("%s, Return", box) << errorBox << int(Qt::Key_Return);
+            QTest::addRow("%s, Escape", box) << errorBox << int(Qt::Key_Escape);
+        }
+    }
+
+    void aBoxOpensWithOkFocusedAndItsMessageReadable()
+    {
+        QFETCH(bool, errorBox);
+        QFETCH(int, key);
+        cell("a11")->setText("abc");
+        QWidget* focused = nullptr;
+        QAbstractButton* ok = nullptr;
+        QStringList staticTexts;
+        QString message;
+        bool opened = false;
+        bool closedByTheKey = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            // The box is looked at once it is the active window, which is
+            // when it gives the focus to one of its controls.
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || opened || !box->isActiveWindow())
+                return;
+            opened = true;
+            message = box->text();
+            ok = box->button(QMessageBox::Ok);
+            focused = QApplication::focusWidget();
+            for (QWidget* child : box->findChildren<QWidget*>()) {
+                QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(child);
+                if (child->isVisible() && interface->role() == QAccessible::StaticText)
+                    staticTexts << interface->text(QAccessible::Name);
+            }
+            QTest::keyClick(focused ? focused : box, static_cast<Qt::Key>(key));
+            closedByTheKey = QApplication::activeModalWidget() != box;
+            if (!closedByTheKey)
+                box->reject();
+        });
+        poll.start();
+        if (errorBox)
+            clickSomme();
+        else
+            form_->findChild<QAction*>("proposde1")->trigger();
+
+        QTRY_VERIFY(opened);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(closedByTheKey);
+        QVERIFY(ok);
+        QCOMPARE(focused, static_cast<QWidget*>(ok));
+        QCOMPARE(staticTexts, QStringList{message});
+        if (errorBox)
+            QCOMPARE(message, conversionFailure("abc"));
+        else
+            QVERIFY(message.startsWith("Calculs matriciels sur des MATRICES 5x5"));
     }
 };
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting blocks into the grids and copying whole grids, through the real
 // clipboard; the keypad's decimal key.
+#include <cstdlib>
 #include <memory>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include "cells.h"
 #include "form_fixture.h"
 #include "text_field.h"
+#include "texts.h"
 
 using matrices::TForm1;
 
@@ -78,8 +81,15 @@ class GridClipboardTest : public FormTest {
     }
 
     // Chooses an entry of a cell's editing menu, opened as a right-click
-    // opens it; gives the box that the entry opened, if any.
+    // opens it ("SUBMENU|ENTRY" for the entry of that submenu); gives the
+    // box that the entry opened, if any.
     SeenBox chooseInEditingMenu(matrices::TextField* target, const QString& text)
+    {
+        QAction* action = editingMenuEntry(target, text);
+        return closeBoxOpenedBy([action] { action->trigger(); });
+    }
+
+    QAction* editingMenuEntry(matrices::TextField* target, QString text)
     {
         focus(target);
         QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center(),
@@ -88,11 +98,19 @@ class GridClipboardTest : public FormTest {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             qFatal("no editing menu");
-        QAction* action = entry(menu, text);
+        QMenu* within = menu;
+        if (text.contains(QLatin1Char('|'))) {
+            QAction* submenu = entry(menu, text.section(QLatin1Char('|'), 0, 0));
+            within = submenu ? submenu->menu() : nullptr;
+            if (!within)
+                qFatal("no submenu %s", qPrintable(text));
+            text = text.section(QLatin1Char('|'), 1);
+        }
+        QAction* action = entry(within, text);
         if (!action)
             qFatal("no entry %s", qPrintable(text));
         menu->close();
-        return closeBoxOpenedBy([action] { action->trigger(); });
+        return action;
     }
 
 private slots:
@@ -140,6 +158,24 @@ private slots:
                                             << Changes{{"a11", "1"}, {"a12", "2"}};
         QTest::newRow("array") << "a11" << "\\begin{array}{cc} 1 & 2 \\end{array}"
                                << Changes{{"a11", "1"}, {"a12", "2"}};
+        // pandas' copy of a 5x5 frame: its column and row numbers are left out.
+        QString frame = "\t0\t1\t2\t3\t4\n";
+        Changes ones;
+        for (int i = 1; i <= 5; ++i) {
+            frame += QString::number(i - 1);
+            for (int j = 1; j <= 5; ++j) {
+                const bool first = i == 1 && j == 1;
+                frame += first ? "\t0.5" : "\t1";
+                ones.append({QStringLiteral("b%1%2").arg(i).arg(j), first ? "0,5" : "1"});
+            }
+            frame += "\n";
+        }
+        QTest::newRow("pandas, 5x5 under its numbers") << "b11" << frame << ones;
+        QTest::newRow("Octave's display") << "b22" << "A =\n\n   1.5000  -2.0000\n   3.0000   4.0000\n\n"
+                                          << Changes{{"b22", "1,5000"}, {"b23", "-2,0000"}, {"b32", "3,0000"},
+                                                     {"b33", "4,0000"}};
+        QTest::newRow("CSV") << "a44" << "1.5,2\n3,4e-3\n"
+                             << Changes{{"a44", "1,5"}, {"a45", "2"}, {"a54", "3"}, {"a55", "4e-3"}};
         QString grid;
         Changes whole;
         for (int i = 1; i <= 5; ++i)
@@ -196,6 +232,13 @@ private slots:
         QTest::newRow("past row 5") << "a51" << "[[1], [2]]"
                                     << QString::fromUtf8("Le bloc collé (2 lignes, 1 colonne) ne tient pas dans la "
                                                          "matrice à partir de a51.");
+        QTest::newRow("a header left out") << "a12" << "x\ty\n1\t2\n3\t4\n5\t6\n7\t8\n9\t10\n11\t12\n"
+                                           << QString::fromUtf8("Le bloc collé (6 lignes, 2 colonnes) ne tient pas "
+                                                                "dans la matrice à partir de a12. Sa ligne d'en-tête "
+                                                                "a été laissée de côté.");
+        const QString unreadable = QString::fromStdString(matrices::kUnreadableBlockText);
+        QTest::newRow("broken brackets") << "a11" << "[1 2\n 3 4" << unreadable;
+        QTest::newRow("lines of words") << "b22" << "deux mots\ntrois mots" << unreadable;
     }
 
     void aBlockThatDoesNotFitChangesNothing()
@@ -216,16 +259,15 @@ private slots:
     }
 
     // A single value, a text of no form, and any text pasted into grid R or
-    // the message line, land in the field as the field itself pastes them.
+    // the message line, land in the field as the field itself pastes them;
+    // a single line with line ends around it lands without them.
     void otherPastesAreTheFieldsOwn_data()
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("pasted");
         QTest::newRow("single value") << "a22" << "1,5";
-        QTest::newRow("single value and a line end") << "b11" << "7\n";
         QTest::newRow("single bracketed value") << "a11" << "[5]";
         QTest::newRow("words") << "a11" << "deux mots";
-        QTest::newRow("broken brackets") << "a11" << "[1 2; 3";
         QTest::newRow("block into grid R") << "R11" << "1\t2\n3\t4\n";
         QTest::newRow("block into the message line") << "Edit1" << "[1 2; 3 4]";
     }
@@ -253,6 +295,60 @@ private slots:
             edit->setCursorPosition(1);
             QVERIFY(!chooseInEditingMenu(edit, "Co&ller").shown);
             QCOMPARE(fieldTexts(*form_), expected);
+        }
+    }
+
+    void aSingleLineLandsWithoutItsLineEnds_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("landed");
+        QTest::newRow("input cell, LF") << "b11" << "7\n" << "172";
+        QTest::newRow("input cell, CRLF") << "a22" << "1,5\r\n" << "11,52";
+        QTest::newRow("input cell, blank lines around") << "a55" << "\n 3 \n\n" << "1 3 2";
+        QTest::newRow("grid R") << "R23" << "1,5\r\n" << "11,52";
+        QTest::newRow("message line") << "Edit1" << "un mot\n" << "1un mot2";
+    }
+
+    void aSingleLineLandsWithoutItsLineEnds()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, pasted);
+        QFETCH(QString, landed);
+        matrices::TextField* edit = cell(target);
+        QGuiApplication::clipboard()->setText(pasted);
+        for (const bool byMenu : {false, true}) {
+            focus(edit);
+            edit->setText("12");
+            edit->setCursorPosition(1);
+            if (byMenu)
+                QVERIFY(!chooseInEditingMenu(edit, "Co&ller").shown);
+            else
+                press(Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(edit->text(), landed);
+        }
+    }
+
+    // A single line dropped with its line end lands where it was dropped,
+    // without it, in any field; the drop is one step to undo.
+    void aDroppedLineLandsWithoutItsLineEnd()
+    {
+        for (const char* name : {"a11", "R55", "Edit1"}) {
+            matrices::TextField* edit = cell(name);
+            edit->setText("12");
+            QMimeData data;
+            data.setText("7\r\n");
+            const QPoint end(edit->width() - 4, edit->height() / 2);
+            QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &move);
+            QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+            QCOMPARE(edit->text(), QStringLiteral("127"));
+            QVERIFY(drop.isAccepted());
+            edit->undo();
+            QCOMPARE(edit->text(), QStringLiteral("12"));
         }
     }
 
@@ -338,11 +434,11 @@ private slots:
         QTest::addColumn<QString>("entryText");
         QTest::addColumn<QString>("expected");
         QTest::newRow("Octave") << "Octave / MATLAB"
-                                << "[1.5, -2, 0, 0, 0; 0, 1E-10, 0, 0, 0; 0, 0, 1, 0, 0; 0, 0, 0, 1, 0; "
+                                << "[1.5, -2, 0, 0, 0; 0, 1e-10, 0, 0, 0; 0, 0, 1, 0, 0; 0, 0, 0, 1, 0; "
                                    "0, 0, 0, 0, 0.5]";
         QTest::newRow("NumPy") << "Python (NumPy)"
                                << "np.array([[1.5, -2, 0, 0, 0],\n"
-                                  "          [0, 1E-10, 0, 0, 0],\n"
+                                  "          [0, 1e-10, 0, 0, 0],\n"
                                   "          [0, 0, 1, 0, 0],\n"
                                   "          [0, 0, 0, 1, 0],\n"
                                   "          [0, 0, 0, 0, 0.5]], dtype=float)";
@@ -388,9 +484,10 @@ private slots:
         }
     }
 
-    // Copied from one grid and pasted into another, every format gives the
-    // same texts.
-    void copyThenPasteGivesIdenticalTexts_data()
+    // Copied from one grid and pasted into another, the texts come back as
+    // they were, and each notation as the same doubles to a correctly
+    // rounding reader.
+    void copyThenPasteGivesIdenticalTextsOrValues_data()
     {
         QTest::addColumn<QString>("entryText");
         QTest::newRow("texts") << "Copier la matrice";
@@ -399,7 +496,7 @@ private slots:
         QTest::newRow("LaTeX") << "LaTeX";
     }
 
-    void copyThenPasteGivesIdenticalTexts()
+    void copyThenPasteGivesIdenticalTextsOrValues()
     {
         QFETCH(QString, entryText);
         const QStringList results{"0,333333333333333", "-2,5", "1E15", "1,5E-10", "0",
@@ -411,7 +508,36 @@ private slots:
         QVERIFY(!chooseInEditingMenu(cell("R34"), entryText).shown);
         focus(cell("a11"));
         press(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(fieldTexts(*form_).mid(0, 25), results);
+        const QStringList pasted = fieldTexts(*form_).mid(0, 25);
+        if (entryText == "Copier la matrice") {
+            QCOMPARE(pasted, results);
+            return;
+        }
+        auto value = [](QString text) { return std::strtod(text.replace(',', '.').toUtf8().constData(), nullptr); };
+        for (int k = 0; k < 25; ++k)
+            QCOMPARE(value(pasted[k]), value(results[k]));
+    }
+
+    // Grid R's menu copies the values the last command holds, at full
+    // precision, while the cells show them.
+    void copyingTheExactValuesOfTheResults()
+    {
+        for (int k = 0; k < 50; ++k)
+            field(*form_, k)->setText(k % 6 ? QStringLiteral("0") : QStringLiteral("1"));
+        cell("a11")->setText("3");
+        cell("a22")->setText("-7");
+        QVERIFY(!closeBoxOpenedBy([&] {
+                     QTest::mouseClick(form_->findChild<QPushButton*>("InverserM"), Qt::LeftButton);
+                 }).shown);
+        QCOMPARE(cell("R11")->text(), QStringLiteral("0,333333333333333"));
+        QVERIFY(!chooseInEditingMenu(cell("R23"), "Copier les valeurs exactes comme|Octave / MATLAB").shown);
+        // A zero off the diagonal is a signed cofactor over the determinant
+        // -21: -0.0 where the row and column add up to an even number.
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("[0.3333333333333333, 0, -0.0, 0, -0.0; 0, -0.14285714285714285, 0, -0.0, 0; "
+                                "-0.0, 0, 1, 0, -0.0; 0, -0.0, 0, 1, 0; -0.0, 0, -0.0, 0, 1]"));
+        cell("R23")->setText("2");
+        QVERIFY(!editingMenuEntry(cell("R23"), "Copier les valeurs exactes comme")->isEnabled());
     }
 
     // A grid copied by the window comes back whole, blanks and all; the same

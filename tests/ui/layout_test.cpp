@@ -161,8 +161,10 @@ QList<QWidget*> controlsOf(const QWidget& form)
 {
     QList<QWidget*> controls;
     const auto addChildren = [&controls](const QWidget& parent) {
+        // A hidden child, such as the notification that screen readers are
+        // told the sentences by, is no control a user sees.
         for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!child->isWindow())
+            if (!child->isWindow() && !child->isHidden())
                 controls << child;
     };
     addChildren(form);

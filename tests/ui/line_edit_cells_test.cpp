@@ -89,9 +89,7 @@ void prepare(matrices::TextField* edit, const QString& shown, int before)
 
 // A text written through the cell access leaves a field exactly as the plain
 // write leaves it, whatever the field held: a write that would change nothing
-// may be left out, but only then. (While an assistive technology listens,
-// every text is written, as each write sends it events; Qt's offscreen
-// platform has none to listen.)
+// may be left out, but only then.
 class LineEditCellsTest : public QObject {
     Q_OBJECT
 

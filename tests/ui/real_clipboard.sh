@@ -5,9 +5,9 @@
 # the middle button from the selection, the keypad's decimal key, Ctrl+Z on a
 # button after "Reset de M", and Ctrl+Shift+C read back as text and as an
 # HTML table; then a table of pastes (the list, NumPy and LaTeX forms, a block
-# that does not fit, a block into grid R), of the copies of "Copier la matrice
-# comme" and of a copy pasted back into the other grid. The separator is the
-# comma of a French locale. Every wait is bounded, and the program and the
+# that does not fit, a block into grid R) and of the copies of "Copier la
+# matrice comme"; then the round trips of a grid through Octave, NumPy,
+# Gnumeric and Calc. The separator is the comma of a French locale. Every wait is bounded, and the program and the
 # screen are ended whatever happens.
 #   real_clipboard.sh PROGRAM PLACES_TOOL
 set -euo pipefail
@@ -18,7 +18,7 @@ read_places "$2"
 
 start_virtual_screen 1280x800 "$work" || fail "no virtual screen within 10 s"
 mkdir -m 700 "$work/runtime"
-env QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_NUMERIC=fr_FR.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
+env QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_NUMERIC=fr_FR.UTF-8 XDG_RUNTIME_DIR="$work/runtime" XDG_STATE_HOME="$work/state" \
     DBUS_SESSION_BUS_ADDRESS=disabled: "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>>"$work/xdotool.log" |
@@ -113,7 +113,7 @@ point_control M_Reset
 xdotool click 1 key ctrl+z
 expect_grid a11 "$after" "Ctrl+Z after Reset de M"
 html=$(clipboard text/html)
-grep -q '<tr><td>1,5</td><td>-2</td><td>0</td><td>0</td><td>0</td></tr>' <<<"$html" ||
+grep -q '<tr><td>15E-1</td><td>-2</td><td>0</td><td>0</td><td>0</td></tr>' <<<"$html" ||
     fail "the HTML table holds: $html"
 
 # The window's menu, from the background: its second item is now
@@ -169,9 +169,6 @@ copy_as() {
 #   refused GIVEN pasted by Ctrl+V into CELL: an error box that says
 #           EXPECTED, closed by its button; no cell changes.
 #   copy    the copy of CELL's grid as GIVEN reads EXPECTED.
-#   back    the copy of CELL's grid as GIVEN, as xclip read it, pasted by
-#           Ctrl+V into EXPECTED, the first cell of the other grid, gives
-#           that grid the same texts.
 # Two copies in a row right-click different cells: a second right click at
 # the same place soon after the first comes as a double click, which opens
 # no menu.
@@ -181,10 +178,9 @@ cases=(
     'paste|a34|\\begin{pmatrix} 0.5 & 1 \\times 10^{-3} \\\\ -7 & 8.25 \\end{pmatrix}|a34=0,5 a35=1E-3 a44=-7 a45=8,25'
     'refused|a44|1\t2\n3\t4\n5\t6|Le bloc collé (3 lignes, 2 colonnes) ne tient pas dans la matrice à partir de a44.'
     'paste|R23|[[1,2],[3,4]]|R23=[[1,2],[3,4]]'
-    'copy|a51|Octave / MATLAB|[0, 1.5, -2, 0, 0; 0, 3, 4.75, 0, 0; 0, 0, 0, 0.5, 1E-3; 0, 0, 0, -7, 8.25; 0, 0, 0, 0, 0]'
-    'copy|a52|Python (NumPy)|np.array([[0, 1.5, -2, 0, 0],\n          [0, 3, 4.75, 0, 0],\n          [0, 0, 0, 0.5, 1E-3],\n          [0, 0, 0, -7, 8.25],\n          [0, 0, 0, 0, 0]], dtype=float)'
-    'copy|a53|LaTeX|\\begin{pmatrix}\n0 & 1.5 & -2 & 0 & 0 \\\\\n0 & 3 & 4.75 & 0 & 0 \\\\\n0 & 0 & 0 & 0.5 & 1 \\times 10^{-3} \\\\\n0 & 0 & 0 & -7 & 8.25 \\\\\n0 & 0 & 0 & 0 & 0\n\\end{pmatrix}'
-    'back|a54|LaTeX|b11'
+    'copy|a51|Octave / MATLAB|[0, 1.5, -2, 0, 0; 0, 3, 4.75, 0, 0; 0, 0, 0, 0.5, 0.001; 0, 0, 0, -7, 8.25; 0, 0, 0, 0, 0]'
+    'copy|a52|Python (NumPy)|np.array([[0, 1.5, -2, 0, 0],\n          [0, 3, 4.75, 0, 0],\n          [0, 0, 0, 0.5, 0.001],\n          [0, 0, 0, -7, 8.25],\n          [0, 0, 0, 0, 0]], dtype=float)'
+    'copy|a53|LaTeX|\\begin{pmatrix}\n0 & 1.5 & -2 & 0 & 0 \\\\\n0 & 3 & 4.75 & 0 & 0 \\\\\n0 & 0 & 0 & 0.5 & 0.001 \\\\\n0 & 0 & 0 & -7 & 8.25 \\\\\n0 & 0 & 0 & 0 & 0\n\\end{pmatrix}'
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r kind cell given expected <<<"$row"
@@ -218,14 +214,120 @@ for row in "${cases[@]}"; do
         copy_as "$cell" "$given"
         [ "$seen" = "$expected" ] || fail "the copy holds $(printf '%q' "$seen") ($row)"
         ;;
-    back)
-        copy_as "$cell" "$given"
-        offer clipboard "$seen"
-        point_cell "$expected"
-        xdotool click 1 key ctrl+v
-        for copied in {1..5}{1..5}; do texts[${expected:0:1}$copied]=${texts[${cell:0:1}$copied]}; done
-        expect_grid "$expected" "$(grid_texts "$expected")" "$row"
-        ;;
     esac
 done
-echo "real clipboard: block pastes, keypad, undo, redo, copies and the table of forms as expected"
+
+# Round trips through other programs, which each run in a folder of their
+# own. Grid M gets numbers as a French user types them; its copy as text and
+# HTML table goes to Gnumeric and LibreOffice Calc, each in a French and an
+# English locale (generated here, LOCPATH), and its copies as Octave and
+# NumPy to those programs: each must hold the very doubles the calculator
+# reads the cells as, which its exact Octave copy gives. What each
+# spreadsheet then copies as text, pasted into grid N, gives those doubles
+# back. Values of at most 15 significant digits: Calc keeps no more of a
+# number it reads from text.
+round_trip=(
+    '0,309234508994676' '-1,5E-10' '1E300' '0,1' '-0'
+    '12345678,9' '-1234,5' '2,5' '0,001' '100'
+    '7' '-8,25' '9,998E-206' '1,23456789012346E15' '0,333333333333333'
+    '2,17715162046611' '-7,3125' '1E-3' '4,5' '6'
+    '-1' '0' '123456789012345' '-0,000123' '8'
+)
+block=
+for k in "${!round_trip[@]}"; do
+    block+=${round_trip[$k]}
+    if [ $((k % 5)) -eq 4 ]; then block+=$'\n'; else block+=$'\t'; fi
+done
+# Pastes the clipboard into a cell and copies its grid, which the program
+# does once the paste has landed.
+paste_and_copy() {
+    point_cell "$1"
+    xdotool click 1 key ctrl+v ctrl+shift+c
+    wait "${holder[clipboard]}" || fail "the program did not take the clipboard over (round trip into $1)"
+}
+offer clipboard "$block"
+paste_and_copy a11
+[ "$(clipboard UTF8_STRING)" = "${block%$'\n'}" ] || fail "grid M holds $(clipboard UTF8_STRING)"
+clipboard text/html >"$work/grid.html"
+copy_as a12 "Octave / MATLAB"
+printf '%s' "$seen" >"$work/grid.m"
+copy_as a13 "Python (NumPy)"
+printf '%s' "$seen" >"$work/grid.py"
+
+mkdir "$work/locales"
+for locale in fr_FR en_US; do
+    localedef -i "$locale" -f UTF-8 "$work/locales/$locale.UTF-8" 2>>"$work/localedef.log" ||
+        fail "no $locale locale"
+done
+# The doubles of a file, one a line, as each program gives them.
+timeout 60 octave --no-gui --no-init-file --quiet \
+    --eval "A = $(cat "$work/grid.m"); printf('%.17g\n', A')" >"$work/octave.values" 2>>"$work/octave.log" ||
+    fail "Octave did not read the copy"
+# Debian's Python, which python3-numpy serves, whatever else PATH offers.
+timeout 60 /usr/bin/python3 -c 'import sys, numpy as np
+for x in eval(open(sys.argv[1]).read()).ravel(): print(repr(float(x)))' "$work/grid.py" \
+    >"$work/numpy.values" 2>>"$work/numpy.log" || fail "NumPy did not read the copy"
+for locale in fr_FR en_US; do
+    in_locale=(env LOCPATH="$work/locales" LC_ALL=$locale.UTF-8 LANG=$locale.UTF-8 HOME="$work/home-$locale")
+    mkdir "$work/home-$locale"
+    timeout 60 "${in_locale[@]}" ssconvert -O 'separator="	" format=raw quoting-mode=never' \
+        "$work/grid.html" "$work/gnumeric-$locale.txt" >>"$work/gnumeric.log" 2>&1 ||
+        fail "Gnumeric did not read the HTML table ($locale)"
+    for target in fods 'txt:Text - txt - csv (StarCalc):9,,76,1'; do
+        timeout 120 "${in_locale[@]}" soffice -env:UserInstallation="file://$work/calc-$locale" --headless \
+            --infilter='HTML (StarCalc)' --convert-to "$target" --outdir "$work/calc-$locale" \
+            "$work/grid.html" >>"$work/calc.log" 2>&1 || fail "Calc did not read the HTML table ($locale)"
+    done
+done
+# values KIND FILE: the doubles the file holds, one a line: tab text with a
+# comma or a point, a flat spreadsheet document, or one a line already.
+values() {
+    /usr/bin/python3 - "$1" "$2" <<'PYTHON'
+import re, sys
+kind, path = sys.argv[1:]
+text = open(path, encoding="utf-8").read()
+if kind == "fods":
+    cells = re.findall(r'<table:table-cell([^>]*)>', text)
+    numbers = []
+    for attributes in cells:
+        repeated = re.search(r'table:number-columns-repeated="(\d+)"', attributes)
+        value = re.search(r'office:value="([^"]*)"', attributes)
+        numbers += [value.group(1) if value else "text"] * (int(repeated.group(1)) if repeated else 1)
+elif kind == "tabs":
+    numbers = [v.replace(",", ".") for v in text.split()]
+else:
+    numbers = text.split()
+for number in numbers:
+    print(repr(float(number)) if number != "text" else "text")
+PYTHON
+}
+values lines "$work/octave.values" >"$work/expected.values"
+[ "$(wc -l <"$work/expected.values")" -eq 25 ] || fail "Octave gave $(cat "$work/expected.values")"
+# The calculator reads these texts as a correctly rounding reader does.
+for k in "${!round_trip[@]}"; do echo "${round_trip[$k]}"; done >"$work/typed.values"
+values tabs "$work/typed.values" | cmp -s - "$work/expected.values" ||
+    fail "the exact copy is not the typed values: $(values tabs "$work/typed.values" | diff - "$work/expected.values")"
+same_values() {
+    local seen
+    seen=$(values "$1" "$2" | sed 's/^-0\.0$/0.0/')
+    [ "$seen" = "$(sed 's/^-0\.0$/0.0/' "$work/expected.values")" ] ||
+        fail "$3 holds other values: $(diff <(echo "$seen") <(sed 's/^-0\.0$/0.0/' "$work/expected.values"))"
+}
+values lines "$work/numpy.values" | cmp -s - "$work/expected.values" || fail "NumPy read other values"
+for locale in fr_FR en_US; do
+    same_values tabs "$work/gnumeric-$locale.txt" "Gnumeric in $locale"
+    same_values fods "$work/calc-$locale/grid.fods" "Calc in $locale"
+done
+# The NumPy copy and each spreadsheet's text back into grid N, whose exact
+# copy gives the values again.
+menu_cell=b12
+for copied in grid.py gnumeric-fr_FR.txt gnumeric-en_US.txt calc-fr_FR/grid.txt calc-en_US/grid.txt; do
+    offer clipboard "$(cat "$work/$copied")"
+    paste_and_copy b11
+    # Two right-clicks in a row at one place would make a double click.
+    menu_cell=$([ "$menu_cell" = b12 ] && echo b13 || echo b12)
+    copy_as "$menu_cell" "Octave / MATLAB"
+    printf '%s\n' "$seen" | tr -d '[]' | tr ',;' '\n\n' >"$work/back.values"
+    same_values lines "$work/back.values" "grid N pasted from $copied"
+done
+echo "real clipboard: block pastes, keypad, undo, redo, copies the table of forms and the round trips through Octave, NumPy, Gnumeric and Calc as expected"

@@ -355,6 +355,8 @@ private slots:
                           "Co&ller", "Supprimer", "", QString::fromUtf8("Tout sélectionner")};
         if (copiesTheGrid)
             items << "" << "Copier la matrice" << "Copier la matrice comme";
+        if (name == "R55")
+            items << "Copier les valeurs exactes comme";
         QCOMPARE(menu.items, items);
     }
 
