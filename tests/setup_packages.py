@@ -12,7 +12,7 @@
   starts, must come from a package in the list of `tools/setup test`, from one
   of their direct dependencies (a metapackage's program, such as imagemagick's
   convert), or from a package that every Debian system has (essential or of
-  required priority).
+  required priority). The programs the tree builds itself are its own.
 
 The commands are read from the scripts with a small reader of the shell's
 grammar: it follows pipelines, lists, compound commands, command and process
@@ -611,7 +611,7 @@ def check(source_dir):
                             f"which tools/setup package does not install")
 
     # What the scripts and tests run.
-    uses = []  # (where, what, kind)
+    uses = []  # (where, program)
     functions = set()
     targets = set()
     python_modules = []
@@ -622,7 +622,7 @@ def check(source_dir):
             with open(path, encoding="utf-8") as f:
                 text = f.read()
             targets |= cmake_targets(text)
-            uses += [(f"{name}:{line}", program, "cmake") for program, line in cmake_test_commands(text)]
+            uses += [(f"{name}:{line}", program) for program, line in cmake_test_commands(text)]
             continue
         kind = kind_of(path)
         if kind is None:
@@ -630,7 +630,7 @@ def check(source_dir):
         with open(path, encoding="utf-8") as f:
             text = f.read()
         if kind == "shell":
-            ShellReader(lambda program, line, n=name: uses.append((f"{n}:{line}", program, "shell")),
+            ShellReader(lambda program, line, n=name: uses.append((f"{n}:{line}", program)),
                         functions).read(text)
             continue
         lines = text.splitlines()
@@ -638,21 +638,22 @@ def check(source_dir):
             interpreter = lines[0][2:].split()
             program = interpreter[1] if interpreter[0].endswith("/env") and len(interpreter) > 1 \
                 else interpreter[0]
-            uses.append((f"{name}:1", program, "python"))
-        PythonReader(lambda program, line, n=name: uses.append((f"{n}:{line}", program, "python")),
+            uses.append((f"{name}:1", program))
+        PythonReader(lambda program, line, n=name: uses.append((f"{n}:{line}", program)),
                      lambda module, line, n=name: python_modules.append((f"{n}:{line}", module, n))
                      ).visit(ast.parse(text, filename=name))
 
     builtins = shell_builtins()
     commands = {}  # where, program -> path or None
-    for where, program, kind in uses:
+    for where, program in uses:
         if "$" in program or not program:
             continue
         if "/" in program:
             if os.path.isabs(program):
                 commands[(where, program)] = [program] if os.path.exists(program) else []
             continue
-        if program in builtins or program in functions or (kind == "cmake" and program in targets):
+        # The tree's own programs, as the package installs them, need no package.
+        if program in builtins or program in functions or program in targets:
             continue
         commands[(where, program)] = on_path(program)
 

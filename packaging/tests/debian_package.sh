@@ -15,10 +15,6 @@ source "$(dirname "$0")/harness.sh"
 
 package_dir=$(realpath "$1")
 app_id=$2
-# The centre of "Fin" in the window's client area: the group box at 800,8,
-# the button at 8,656 inside it, 129 x 33.
-fin_x=$((800 + 8 + 129 / 2))
-fin_y=$((8 + 656 + 33 / 2))
 
 deb=$package_dir/matrices5x5_1.0_amd64.deb
 [ -f "$deb" ] || fail "no package at $deb"
@@ -57,21 +53,12 @@ grep -qx 'StartupNotify=true' "$root/usr/share/applications/$app_id.desktop" ||
 
 # The installed program on a screen of its own.
 start_virtual_screen 1280x800 "$work" || fail "no virtual screen within 10 s"
-
-mkdir -m 700 "$work/runtime"
 # The messages sent to the screen's root window, where the end of a start is
 # announced.
 xev -root -event property >"$work/root-messages" 2>&1 &
 root_messages_pid=$!
 sleep 0.3
-env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
-    DESKTOP_STARTUP_ID=matrices-test_TIME0 "$root/usr/bin/matrices" >"$work/program.log" 2>&1 &
-program_pid=$!
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>>"$work/xdotool.log" | head -n1) ||
-    true
-[ -n "$window" ] || fail "no window of the program within 20 s"
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended before Fin was clicked"
+start_program "$root/usr/bin/matrices" DESKTOP_STARTUP_ID=matrices-test_TIME0
 # WM_CLASS holds the instance name, then the class, which the desktop pairs
 # with StartupWMClass.
 class=$(timeout 10 xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
@@ -85,18 +72,5 @@ kill "$root_messages_pid"
 grep -q _NET_STARTUP_INFO_BEGIN "$work/root-messages" ||
     fail "the program did not tell the desktop that its start is complete"
 echo "the program told the desktop that its start is complete"
-# Let the window draw and take input before the click.
-sleep 0.5
-timeout 10 xdotool mousemove --window "$window" "$fin_x" "$fin_y" click 1 2>>"$work/xdotool.log" ||
-    fail "xdotool could not click Fin"
-
-for _ in $(seq 50); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 5 s after the click on Fin"
-status=0
-wait "$program_pid" || status=$?
-program_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+close_with_fin
 echo "the installed program ended with status 0 after the click on Fin"
