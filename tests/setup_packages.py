@@ -61,7 +61,6 @@ SHELLS = {"bash", "sh", "dash"}
 RESERVED = {"!", "{", "}", "then", "else", "elif", "fi", "do", "done", "if", "while", "until",
             "time", "esac", "in"}
 ASSIGNMENT = re.compile(r"^[A-Za-z_][A-Za-z_0-9]*(\[[^]]*\])?\+?=")
-NAME = re.compile(r"^[A-Za-z_][A-Za-z_0-9]*$")
 
 
 class Word:
@@ -354,7 +353,7 @@ class ShellReader:
         self.simple_command(command, documents)
 
     def simple_command(self, words, documents):
-        words = [w for w in words]
+        words = list(words)
         while words and words[0].is_assignment:
             words.pop(0)
         while words:
