@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iterator>
+#include <stdexcept>
 #include <string_view>
 
 #include "worksheet.h"
@@ -18,7 +19,7 @@ struct Command {
 
 // Every command the engine carries out, in the order of the window's buttons.
 // "Fin" ends the program and is no command of the worksheet.
-inline const Command kCommands[] = {
+inline constexpr Command kCommands[] = {
     {"Produit", "Produit", &Worksheet::ProduitClick},
     {"Somme", "Somme", &Worksheet::SommeClick},
     {"Soustraction", "Soustraction", &Worksheet::SoustractionClick},
@@ -43,5 +44,15 @@ inline constexpr std::size_t kCommandCount = std::size(kCommands);
 
 // The command of a button name; nullptr for a name that has none.
 const Command* findCommand(std::string_view name);
+
+// The command of a name, for a table that is built while compiling: there, a
+// name without a command does not compile.
+constexpr const Command& commandNamed(std::string_view name)
+{
+    for (const Command& command : kCommands)
+        if (command.name == name)
+            return command;
+    throw std::invalid_argument("no command of that name");
+}
 
 }  // namespace matrices

@@ -22,6 +22,7 @@ while IFS= read -r -d '' file; do
     [ -f "$file" ] || continue
     case "$file" in
         *.cpp | *.h | *CMakeLists.txt | *.cmake | *.sh) ;;
+        *.js | *.js.in | *.py | *.html | *.css) ;;
         *) head -c2 "$file" | cmp -s - <(printf '#!') || continue ;;
     esac
     checked=$((checked + 1))

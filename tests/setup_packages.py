@@ -24,7 +24,6 @@ such. Each finding names the file and line, the command and the package.
 """
 
 import ast
-import importlib.util
 import os
 import re
 import shutil
@@ -411,6 +410,40 @@ def on_path(program):
     return found
 
 
+# Run by the system's Python: for each module named on its command line, the
+# file it would import ("standard" for the standard library, nothing when it
+# has none).
+FIND_MODULES = """
+import importlib.util, sys
+for name in sys.argv[1:]:
+    if name in sys.stdlib_module_names or name == "__future__":
+        print(name, "standard")
+        continue
+    spec = importlib.util.find_spec(name)
+    origin = spec and (spec.origin if spec.origin not in (None, "namespace") else
+                       next(iter(spec.submodule_search_locations or []), None))
+    print(name, origin or "")
+"""
+
+
+def module_origins(names):
+    """What the system's Python, the one a script's "#!/usr/bin/env python3"
+    finds on the standard path, would import for each module name: a file,
+    "standard" or nothing."""
+    if not names:
+        return {}
+    interpreters = on_path("python3")
+    if not interpreters:
+        return {name: None for name in names}
+    out = subprocess.run([interpreters[0], "-c", FIND_MODULES, *sorted(names)],
+                         capture_output=True, text=True, check=True).stdout
+    origins = {}
+    for row in out.splitlines():
+        name, _, origin = row.partition(" ")
+        origins[name] = origin or None
+    return origins
+
+
 def shell_builtins():
     out = subprocess.run(["bash", "-c", "compgen -b; compgen -k"], capture_output=True, text=True,
                          check=True).stdout
@@ -614,7 +647,8 @@ def check(source_dir):
     functions = set()
     targets = set()
     python_modules = []
-    for name in tree_files(source_dir):
+    files = tree_files(source_dir)
+    for name in files:
         path = os.path.join(source_dir, name)
         base = os.path.basename(name)
         if base == "CMakeLists.txt" or base.endswith(".cmake"):
@@ -656,20 +690,14 @@ def check(source_dir):
             continue
         commands[(where, program)] = on_path(program)
 
-    modules = {}
-    for where, module, script in python_modules:
-        if module in sys.stdlib_module_names or module == "__future__":
-            continue
-        folder = os.path.dirname(os.path.join(source_dir, script))
-        if os.path.exists(os.path.join(folder, module + ".py")) or \
-                os.path.isdir(os.path.join(folder, module)):
-            continue
-        spec = importlib.util.find_spec(module)
-        origin = None
-        if spec is not None:
-            origin = spec.origin if spec.origin not in (None, "namespace") else \
-                next(iter(spec.submodule_search_locations or []), None)
-        modules[(where, module)] = [origin] if origin else []
+    # The tree's own modules need no package.
+    own_modules = {os.path.splitext(os.path.basename(n))[0] for n in files if n.endswith(".py")} | \
+        {os.path.basename(os.path.dirname(n)) for n in files if n.endswith("/__init__.py")}
+    imported = {module for _, module, _ in python_modules if module not in own_modules}
+    origins = module_origins(imported)
+    modules = {(where, module): ([origins[module]] if origins[module] else [])
+               for where, module, _ in python_modules
+               if module in origins and origins[module] != "standard"}
 
     chains = {path: path_chain(path) for paths in list(commands.values()) + list(modules.values())
               for path in paths}

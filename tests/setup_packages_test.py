@@ -113,8 +113,10 @@ class PythonReaderTest(unittest.TestCase):
 
 class WholeCheckTest(unittest.TestCase):
     """A tree whose tools/setup installs imagemagick (and so convert) but not
-    xdotool, whose package build needs libfoo-dev and whose script runs a
-    command that nothing installs."""
+    xdotool, whose package build needs libfoo-dev, whose shell script runs a
+    command that nothing installs and whose Python script imports a module
+    that nothing installs, besides one of the standard library and one of
+    the tree."""
 
     def tree(self, package_list, test_list):
         folder = tempfile.TemporaryDirectory()
@@ -129,6 +131,8 @@ class WholeCheckTest(unittest.TestCase):
                               "Package: fixture\nDepends: not-a-build-dependency\n",
             "tests/run.sh": "#!/bin/bash\nconvert a.png b.png\n\nxdotool key a\n"
                             "no-such-command-anywhere --x\n",
+            "tests/drive.py": "import os\nfrom helper import thing\nimport no_such_module_anywhere\n",
+            "tools/helper.py": "THING = 1\n",
         }
         for name, text in files.items():
             path = os.path.join(root, name)
@@ -148,12 +152,15 @@ class WholeCheckTest(unittest.TestCase):
             "which tools/setup test does not install",
             "tests/run.sh:5: the command no-such-command-anywhere is not installed here; "
             "tools/setup test installs no package that provides it",
+            "tests/drive.py:3: the Python module no_such_module_anywhere is not installed here; "
+            "tools/setup test installs no package that provides it",
         ])
 
     def test_passes_when_nothing_is_missing(self):
         root = self.tree("build-essential debhelper cmake libfoo-dev", "imagemagick xdotool")
         with open(os.path.join(root, "tests/run.sh"), "w") as f:
             f.write("#!/bin/bash\nconvert a.png b.png\nxdotool key a\n")
+        os.remove(os.path.join(root, "tests/drive.py"))
         self.assertEqual(setup_packages.check(root)[0], [])
 
     def test_build_essential_is_needed(self):

@@ -12,11 +12,14 @@
 #include <QMenu>
 
 #include "accessible_names.h"
-#include "form1_controls.h"
+#include "float_environment.h"
+#include "window_table/form1_controls.h"
 #include "message_boxes.h"
 #include "run_command.h"
 #include "text_field.h"
 #include "texts.h"
+#include "window_table_qt.h"
+#include "worksheet_recovery.h"
 
 namespace matrices {
 
@@ -38,8 +41,30 @@ void TForm1::dispatch(const std::function<void()>& handler)
     // While a box is open the window takes no input, whatever brings it.
     if (QApplication::activeModalWidget())
         return;
-    if (const auto boxText = runStep(handler))
+    const auto boxText = runStep(handler);
+    worksheetChanged();
+    if (boxText)
         showFailure(*boxText);
+}
+
+void TForm1::dispatchWhole(const std::function<void()>& handler)
+{
+    dispatch([&] {
+        cells_.keepEveryWrite();
+        try {
+            handler();
+        } catch (...) {
+            cells_.dropKeptWrites();
+            throw;
+        }
+        cells_.applyKeptWrites();
+    });
+}
+
+void TForm1::showOutOfMemory()
+{
+    establishFloatEnvironment();
+    showFailure(kOutOfMemoryText);
 }
 
 void TForm1::runButton(const ButtonControl& control)
@@ -62,6 +87,7 @@ void TForm1::runButton(const ButtonControl& control)
         if (auto applyFailure = runStep([this] { cells_.applyKeptWrites(); }))
             boxText = std::move(applyFailure);
     }
+    worksheetChanged();
     if (boxText)
         showFailure(*boxText);
 }
@@ -73,6 +99,35 @@ void TForm1::showFailure(const std::string& boxText)
     } catch (const std::bad_alloc&) {
         showErrorBox(this, applicationTitle_, kOutOfMemoryText);
     }
+}
+
+void TForm1::keepForRecovery(const QString& folder)
+{
+    recovery_ = new WorksheetRecovery(folder, cells_, worksheet_, this);
+    if (const std::optional<WorksheetState> left = recovery_->left()) {
+        if (offerRecovery(this, applicationTitle_)) {
+            dispatchWhole([&] { restoreState(*left, cells_, worksheet_); });
+            fields_[0]->selectAll();
+        } else {
+            recovery_->forget();
+        }
+    }
+    for (TextField* field : fields_)
+        connect(field, &TextField::textChanged, recovery_, &WorksheetRecovery::changed);
+    recovery_->changed();
+}
+
+void TForm1::worksheetChanged()
+{
+    if (recovery_)
+        recovery_->changed();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (recovery_)
+        recovery_->end();
+    QWidget::closeEvent(event);
 }
 
 void TForm1::FormCreate() { worksheet_.ResetClick(); }

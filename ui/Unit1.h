@@ -21,6 +21,7 @@ class QPushButton;
 namespace matrices {
 
 class TextField;
+class WorksheetRecovery;
 
 struct ButtonControl;
 
@@ -35,7 +36,18 @@ public:
     // not yet shown. The title is the one every message box carries.
     explicit TForm1(const QString& applicationTitle);
 
+    // From now on the worksheet is kept in `folder` for an abnormal end
+    // (WorksheetRecovery); what an earlier one left there is offered back
+    // first. A window that never calls this keeps nothing.
+    void keepForRecovery(const QString& folder);
+
+    // The error box for memory that ran out while the window handled an
+    // event outside its dispatch.
+    void showOutOfMemory();
+
 protected:
+    // A normal end: closing the window, Fin, Ctrl+Q.
+    void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The key handler of the 50 input cells (EditxKeyDown).
@@ -50,10 +62,16 @@ private:
     // Runs a handler; a failure leaving it is shown in an error box, after
     // which the window goes on as the handler left it.
     void dispatch(const std::function<void()>& handler);
+    // Dispatches a handler that writes each field at most once (a block
+    // paste, an undo or redo of the history) all or nothing: after a failure
+    // no field is written.
+    void dispatchWhole(const std::function<void()>& handler);
     void runButton(const ButtonControl& control);
     // The error box; when there is not memory enough to show it, the box for
     // memory that ran out.
     void showFailure(const std::string& boxText);
+    // After anything that may have changed the worksheet.
+    void worksheetChanged();
 
     void FormCreate();
     void FinClick();
@@ -76,6 +94,7 @@ private:
     Worksheet worksheet_;
     // Every command run from a button, and every block paste, is a step.
     WorksheetHistory history_{cells_, worksheet_};
+    WorksheetRecovery* recovery_ = nullptr;
 };
 
 }  // namespace matrices

@@ -5,37 +5,17 @@
 #include <QString>
 
 #include "cells.h"
-#include "form1_controls.h"
 #include "text_field.h"
+#include "window_table/window_texts.h"
+#include "window_table_qt.h"
 
 namespace matrices {
-
-namespace {
-
-QString gridWords(Grid grid)
-{
-    if (grid == Grid::M)
-        return QStringLiteral("matrice M");
-    if (grid == Grid::N)
-        return QStringLiteral("matrice N");
-    return QString::fromUtf8("résultats");
-}
-
-QString fieldAccessibleName(int field)
-{
-    if (field == kEdit1)
-        return QStringLiteral("ligne de message");
-    return QString::fromStdString(fieldName(field)) + QStringLiteral(", ")
-           + gridWords(static_cast<Grid>(field / 25));
-}
-
-}  // namespace
 
 void setAccessibleNames(QWidget& form)
 {
     for (int field = 0; field < kFieldCount; ++field) {
         auto* edit = form.findChild<TextField*>(QString::fromStdString(fieldName(field)));
-        edit->setAccessibleName(fieldAccessibleName(field));
+        edit->setAccessibleName(QString::fromStdString(fieldAccessibleName(field)));
         edit->setAccessibleDescription(edit->toolTip());
     }
     for (const ButtonControl& control : kButtons) {

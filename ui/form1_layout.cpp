@@ -14,13 +14,14 @@
 #include "button_filters.h"
 #include "context_menu_key.h"
 #include "focus_selection.h"
-#include "form1_controls.h"
 #include "grid_clipboard.h"
 #include "window_style.h"
 #include "history_controls.h"
 #include "keypad_separator.h"
 #include "text_field.h"
-#include "window_face.h"
+#include "window_table/window_face.h"
+#include "window_table/window_texts.h"
+#include "window_table_qt.h"
 
 namespace matrices {
 
@@ -36,14 +37,10 @@ QFont faceFont(FaceFont face)
     return font;
 }
 
-constexpr FaceFont kPlainFace{19, false, false};
-constexpr FaceFont kCellFace{19, true, false};
-constexpr FaceFont kMessageFace{16, false, false};
-
-void setColour(QWidget* widget, QPalette::ColorRole role, QRgb colour)
+void setColour(QWidget* widget, QPalette::ColorRole role, Rgb colour)
 {
     QPalette palette;
-    palette.setColor(role, QColor(colour));
+    palette.setColor(role, qColor(colour));
     widget->setPalette(palette);
 }
 
@@ -53,13 +50,16 @@ void setHint(QWidget* widget, std::string_view hint)
     widget->setToolTipDuration(WindowStyle::kShowDuration);
 }
 
-TextField* addField(QWidget* parent, int field, QRect geometry, FaceFont face, QRgb colour)
+TextField* addField(QWidget* parent, int field)
 {
     auto* edit = new TextField(parent);
     edit->setObjectName(QString::fromStdString(fieldName(field)));
-    edit->setGeometry(geometry);
-    edit->setFont(faceFont(face));
-    setColour(edit, QPalette::Text, colour);
+    edit->setGeometry(qRect(fieldGeometry(field)));
+    edit->setFont(faceFont(fieldFont(field)));
+    setColour(edit, QPalette::Text, fieldColour(field));
+    const std::string_view hint = fieldHint(field);
+    if (!hint.empty())
+        setHint(edit, hint);
     return edit;
 }
 
@@ -67,7 +67,7 @@ QGroupBox* addGroupBox(QWidget* parent, const GroupBoxControl& control)
 {
     auto* box = new QGroupBox(qText(control.caption), parent);
     box->setObjectName(qText(control.name));
-    box->setGeometry(control.left, control.top, control.width, control.height);
+    box->setGeometry(qRect(control.geometry));
     box->setFont(faceFont(control.font));
     setColour(box, QPalette::WindowText, control.colour);
     return box;
@@ -77,7 +77,7 @@ void addLabel(QWidget* parent, const LabelControl& control)
 {
     auto* label = new QLabel(qText(control.caption), parent);
     label->setObjectName(qText(control.name));
-    label->setGeometry(control.left, control.top, control.width, control.height);
+    label->setGeometry(qRect(control.geometry));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(faceFont({control.pixelSize, true, false}));
@@ -90,7 +90,7 @@ void TForm1::addButton(QWidget* groupBox, const ButtonControl& control)
 {
     auto* button = new QPushButton(qText(captionOf(control)), groupBox);
     button->setObjectName(qText(control.name));
-    button->setGeometry(control.left, control.top, control.width, kButtonHeight);
+    button->setGeometry(qRect(control.geometry));
     button->setAutoDefault(false);
     if (!control.hint.empty())
         setHint(button, control.hint);
@@ -105,32 +105,25 @@ void TForm1::addButton(QWidget* groupBox, const ButtonControl& control)
 // no focus and come last.
 void TForm1::createControls()
 {
-    setWindowTitle(QString::fromUtf8("Calculs matriciels sur des MATRICES 5x5 - V1.0 - TAVEK"));
+    setWindowTitle(qText(kWindow.title));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(applicationIcon());
-    move(187, 9);
-    resize(970, 718);
-    setFont(faceFont(kPlainFace));
+    // The place is the frame's, the size the inside's.
+    move(kWindow.geometry.left, kWindow.geometry.top);
+    resize(kWindow.geometry.width, kWindow.geometry.height);
+    setFont(faceFont(kWindow.font));
     QPalette palette;
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    palette.setColor(QPalette::WindowText, QColor(kBlue));
+    palette.setColor(QPalette::WindowText, qColor(kWindow.textColour));
     setPalette(palette);
     setAutoFillBackground(true);
 
-    for (const Grid grid : {Grid::M, Grid::N}) {
-        const int gridLeft = grid == Grid::M ? 32 : 416;
-        for (int i = 1; i <= 5; ++i)
-            for (int j = 1; j <= 5; ++j) {
-                const int field = cellIndex(grid, i, j);
-                TextField* cell =
-                    addField(this, field, {gridLeft + 64 * (j - 1), 264 + 32 * (i - 1), 65, 32}, kCellFace, kRed);
-                setHint(cell, kCellHint);
-                cell->installEventFilter(this);
-                fields_[field] = cell;
-            }
+    for (int field = 0; field < cellIndex(Grid::R, 1, 1); ++field) {
+        fields_[field] = addField(this, field);
+        fields_[field]->installEventFilter(this);
     }
-    fields_[kEdit1] = addField(this, kEdit1, {32, 456, 705, 28}, kMessageFace, kTeal);
+    fields_[kEdit1] = addField(this, kEdit1);
 
     auto* mouseFocus = new ButtonMouseFocus(this);
     auto* buttonKeys = new ButtonKeys(this);
@@ -139,14 +132,9 @@ void TForm1::createControls()
         for (const ButtonControl& buttonControl : kButtons)
             if (buttonControl.groupBox == boxControl.name)
                 addButton(box, buttonControl);
-        if (boxControl.name == kResultsGroupBox)
-            for (int i = 1; i <= 5; ++i)
-                for (int j = 1; j <= 5; ++j) {
-                    const int field = cellIndex(Grid::R, i, j);
-                    // Row 3 stands one pixel high in its first three columns.
-                    const int top = i == 3 && j <= 3 ? 88 : 25 + 32 * (i - 1);
-                    fields_[field] = addField(box, field, {32 + 64 * (j - 1), top, 65, 32}, kCellFace, kRed);
-                }
+        for (int field = cellIndex(Grid::R, 1, 1); field < kEdit1; ++field)
+            if (fieldParent(field) == boxControl.name)
+                fields_[field] = addField(box, field);
     }
     // The mouse gives a button the focus through its filter, and from the
     // left button only.
@@ -162,7 +150,7 @@ void TForm1::createControls()
     // Whole grids through the clipboard in the 75 cells; the keypad's
     // separator key in the 50 input cells.
     auto* gridClipboard =
-        new GridClipboard(cells_, history_, [this](const std::function<void()>& step) { dispatch(step); }, this);
+        new GridClipboard(cells_, history_, [this](const std::function<void()>& step) { dispatchWhole(step); }, this);
     auto* keypadSeparator = new KeypadSeparator(this);
     for (int field = 0; field < kEdit1; ++field) {
         fields_[field]->installEventFilter(gridClipboard);
@@ -175,7 +163,7 @@ void TForm1::createControls()
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    proposde1 = PopupMenu1->addAction(QString::fromUtf8("à propos de..."));
+    proposde1 = PopupMenu1->addAction(QString::fromUtf8(kAboutItemCaption));
     proposde1->setObjectName(QStringLiteral("proposde1"));
     // The About box opens once the choice has been handled, so that whatever
     // chose the item (the menu, or an assistive technology pressing it) is
@@ -185,7 +173,8 @@ void TForm1::createControls()
         Qt::QueuedConnection);
 
     // Undo and redo of the history: keys on the buttons, items of the menu.
-    auto* historyControls = new HistoryControls(history_, PopupMenu1, proposde1, this);
+    auto* historyControls = new HistoryControls(
+        history_, [this](const std::function<void()>& step) { dispatchWhole(step); }, PopupMenu1, proposde1, this);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->installEventFilter(historyControls);
 

@@ -82,24 +82,27 @@ bool GridClipboard::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+// The clipboard is read inside the dispatch, as a long text may not find the
+// memory; what is not a block is left to the field.
 bool GridClipboard::pasteAsBlock(TextField* cell, QClipboard::Mode mode)
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
-    if (!data)
-        return false;
-    const QLatin1String gridCopy(kGridCopyFormat);
-    const std::optional<PastedBlock> block =
-        data->hasFormat(gridCopy) ? readGridCopy(data->data(gridCopy).toStdString())
-                                  : readPastedBlock(data->text().toStdString(), SeparateurDecimal());
-    if (!block)
-        return false;
-    const int start = fieldOf(cell);
+    bool isBlock = true;
     dispatch_([&] {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+        const QLatin1String gridCopy(kGridCopyFormat);
+        const std::optional<PastedBlock> block =
+            !data                        ? std::nullopt
+            : data->hasFormat(gridCopy) ? readGridCopy(data->data(gridCopy).toStdString())
+                                         : readPastedBlock(data->text().toStdString(), SeparateurDecimal());
+        isBlock = block.has_value();
+        if (!block)
+            return;
+        const int start = fieldOf(cell);
         if (blockFits(start, *block))
             history_.record(kBlockPasteCaption);
         pasteBlock(cells_, start, *block);
     });
-    return true;
+    return isBlock;
 }
 
 void GridClipboard::paste(TextField* cell, QClipboard::Mode mode)

@@ -37,8 +37,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Tells whether the clipboard held a block; the field pastes anything
-    // else itself.
+    // Tells whether the clipboard held a block, or could not be read for
+    // lack of memory; the field pastes anything else itself.
     bool pasteAsBlock(TextField* cell, QClipboard::Mode mode);
     void paste(TextField* cell, QClipboard::Mode mode);
     // The cell texts as they stand (text and HTML table), or the grid read as

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -34,16 +35,16 @@ QString itemText(const char* verb, const std::string& caption)
 
 }  // namespace
 
-HistoryControls::HistoryControls(WorksheetHistory& history, QMenu* menu, QAction* before,
+HistoryControls::HistoryControls(WorksheetHistory& history, Dispatch dispatch, QMenu* menu, QAction* before,
                                  QObject* parent)
-    : QObject(parent), history_(history), menu_(menu), before_(before), undo_(new QAction(this)),
+    : QObject(parent), history_(history), dispatch_(std::move(dispatch)), menu_(menu), before_(before), undo_(new QAction(this)),
       redo_(new QAction(this)), separator_(new QAction(this))
 {
     undo_->setObjectName(QStringLiteral("Annuler"));
     redo_->setObjectName(QStringLiteral("Retablir"));
     separator_->setSeparator(true);
-    connect(undo_, &QAction::triggered, this, [this] { history_.undo(); });
-    connect(redo_, &QAction::triggered, this, [this] { history_.redo(); });
+    connect(undo_, &QAction::triggered, this, &HistoryControls::undo);
+    connect(redo_, &QAction::triggered, this, &HistoryControls::redo);
     connect(menu, &QMenu::aboutToShow, this, &HistoryControls::showItems);
 }
 
@@ -52,11 +53,21 @@ bool HistoryControls::eventFilter(QObject*, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     switch (historyKey(static_cast<QKeyEvent*>(event))) {
-    case HistoryKey::Undo: history_.undo(); return true;
-    case HistoryKey::Redo: history_.redo(); return true;
+    case HistoryKey::Undo: undo(); return true;
+    case HistoryKey::Redo: redo(); return true;
     case HistoryKey::None: return false;
     }
     return false;
+}
+
+void HistoryControls::undo()
+{
+    dispatch_([this] { history_.undo(); });
+}
+
+void HistoryControls::redo()
+{
+    dispatch_([this] { history_.redo(); });
 }
 
 void HistoryControls::showItems()

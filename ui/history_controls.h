@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 
 #include "worksheet_history.h"
@@ -15,10 +17,13 @@ namespace matrices {
 // these keys for its own typing), and the items "Annuler « CAPTION »" and
 // "Rétablir « CAPTION »" of the window's menu, put above the item `before`,
 // with a separator, only while there is a step to take back or again: with
-// none, the menu holds its own items alone.
+// none, the menu holds its own items alone. Undo and redo run through the
+// window's dispatch, so that a failure shows in an error box.
 class HistoryControls : public QObject {
 public:
-    HistoryControls(WorksheetHistory& history, QMenu* menu, QAction* before, QObject* parent);
+    using Dispatch = std::function<void(const std::function<void()>&)>;
+
+    HistoryControls(WorksheetHistory& history, Dispatch dispatch, QMenu* menu, QAction* before, QObject* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,7 +31,11 @@ protected:
 private:
     void showItems();
 
+    void undo();
+    void redo();
+
     WorksheetHistory& history_;
+    Dispatch dispatch_;
     QMenu* menu_;
     QAction* before_;
     QAction* undo_;

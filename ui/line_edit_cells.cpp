@@ -52,6 +52,18 @@ void LineEditCells::keepWrites()
     keeping_ = !QAccessible::isActive();
 }
 
+void LineEditCells::keepEveryWrite()
+{
+    kept_ = {};
+    keeping_ = true;
+}
+
+void LineEditCells::dropKeptWrites()
+{
+    keeping_ = false;
+    kept_ = {};
+}
+
 void LineEditCells::applyKeptWrites()
 {
     keeping_ = false;

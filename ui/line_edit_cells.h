@@ -29,6 +29,12 @@ public:
     // Reading a field in between gives what was last written to it.
     void keepWrites();
     void applyKeptWrites();
+    // For a change that writes each field at most once, all or nothing: the
+    // writes are kept whether or not an assistive technology listens (each
+    // field still gets one write), and dropKeptWrites() forgets them, as if
+    // none had been made.
+    void keepEveryWrite();
+    void dropKeptWrites();
 
 private:
     QString currentText(int field) const;

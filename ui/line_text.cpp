@@ -42,6 +42,7 @@ void LineText::reset(const QString& text)
     text_ = text;
     cursor_ = anchor_ = static_cast<int>(text_.size());
     steps_.clear();
+    stepBytes_ = 0;
     done_ = 0;
     typingGoesOn_ = false;
 }
@@ -66,38 +67,79 @@ LineText::Change LineText::replace(int start, int end, const QString& inserted, 
     const int anchorBefore = anchor_;
     const bool joins = typing == Typing::Yes && typingGoesOn_ && done_ > 0 && start == end
                        && start == steps_[done_ - 1].change.start + steps_[done_ - 1].change.inserted.size();
-    Change change = apply(start, end, inserted);
-    if (change.removed.isEmpty() && change.inserted.isEmpty())
+    Change change = changeOf(start, end, inserted);
+    if (change.removed.isEmpty() && change.inserted.isEmpty()) {
+        apply(change);
         return change;
-    steps_.resize(done_);
-    if (joins) {
-        steps_.back().change.inserted += change.inserted;
-    } else {
-        steps_.push_back({change, cursorBefore, anchorBefore, typing == Typing::Yes});
-        ++done_;
     }
+    // Whatever the step needs is allocated before the text changes, so that
+    // memory that runs out leaves text and steps as they were.
+    if (joins) {
+        QString& joined = steps_[done_ - 1].change.inserted;
+        const qsizetype needed = joined.size() + change.inserted.size();
+        if (joined.capacity() < needed)
+            joined.reserve(qMax(needed, 2 * joined.capacity()));
+    } else {
+        steps_.reserve(done_ + 1);
+    }
+    apply(change);
+    keepStep(change, joins, {change, cursorBefore, anchorBefore, typing == Typing::Yes});
     typingGoesOn_ = typing == Typing::Yes;
     return change;
 }
 
-LineText::Change LineText::apply(int start, int end, const QString& inserted)
+// Allocates nothing: replace reserved what the step needs.
+void LineText::keepStep(const Change& change, bool joins, Step step)
+{
+    for (std::size_t k = done_; k < steps_.size(); ++k)
+        stepBytes_ -= bytesOf(steps_[k]);
+    steps_.resize(done_);
+    if (joins) {
+        stepBytes_ -= bytesOf(steps_.back());
+        steps_.back().change.inserted += change.inserted;
+        stepBytes_ += bytesOf(steps_.back());
+    } else {
+        steps_.push_back(std::move(step));
+        stepBytes_ += bytesOf(steps_.back());
+        ++done_;
+    }
+    // The oldest steps go first; the last one stays, however large.
+    std::size_t dropped = 0;
+    while (stepBytes_ > kStepBytes && dropped + 1 < steps_.size())
+        stepBytes_ -= bytesOf(steps_[dropped++]);
+    steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    done_ -= dropped;
+}
+
+std::size_t LineText::bytesOf(const Step& step)
+{
+    return sizeof(Step)
+           + static_cast<std::size_t>(step.change.removed.size() + step.change.inserted.size()) * sizeof(QChar);
+}
+
+LineText::Change LineText::changeOf(int start, int end, const QString& inserted) const
 {
     start = qBound(0, start, static_cast<int>(text_.size()));
     end = qBound(start, end, static_cast<int>(text_.size()));
-    Change change{start, text_.mid(start, end - start), inserted};
-    text_.replace(start, end - start, inserted);
-    cursor_ = anchor_ = start + static_cast<int>(inserted.size());
+    return {start, text_.mid(start, end - start), inserted};
+}
+
+void LineText::apply(const Change& change)
+{
+    text_.replace(change.start, change.removed.size(), change.inserted);
+    cursor_ = anchor_ = change.start + static_cast<int>(change.inserted.size());
     typingGoesOn_ = false;
-    return change;
 }
 
 LineText::Change LineText::undo()
 {
     if (!isUndoAvailable())
         return {cursor_, {}, {}};
-    const Step& step = steps_[--done_];
+    const Step& step = steps_[done_ - 1];
     const Change& change = step.change;
-    Change undone = apply(change.start, change.start + static_cast<int>(change.inserted.size()), change.removed);
+    Change undone = changeOf(change.start, change.start + static_cast<int>(change.inserted.size()), change.removed);
+    apply(undone);
+    --done_;
     anchor_ = step.anchorBefore;
     cursor_ = step.cursorBefore;
     return undone;
@@ -107,8 +149,11 @@ LineText::Change LineText::redo()
 {
     if (!isRedoAvailable())
         return {cursor_, {}, {}};
-    const Change& change = steps_[done_++].change;
-    return apply(change.start, change.start + static_cast<int>(change.removed.size()), change.inserted);
+    const Change& change = steps_[done_].change;
+    Change redone = changeOf(change.start, change.start + static_cast<int>(change.removed.size()), change.inserted);
+    apply(redone);
+    ++done_;
+    return redone;
 }
 
 int LineText::nextCharacter(int position) const

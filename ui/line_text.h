@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include <QString>
@@ -11,9 +12,12 @@ namespace matrices {
 // history, apart from any drawing. Every change of the text replaces one
 // range by another text, so that a change costs what it moves, whatever the
 // length of the whole text. Positions count UTF-16 code units, from 0 to the
-// text's length.
+// text's length. The undo steps keep at most kStepBytes bytes of texts,
+// forgetting the oldest first; a step larger than that is kept alone.
 class LineText {
 public:
+    static constexpr std::size_t kStepBytes = std::size_t{1} << 20;
+
     // One change of the text: `removed` stood at `start`, `inserted` stands
     // there now.
     struct Change {
@@ -73,12 +77,18 @@ private:
         bool typed;
     };
 
-    Change apply(int start, int end, const QString& inserted);
+    // The change that replaces [start, end), bounded to the text, by
+    // `inserted`; applying it puts the caret after the inserted text.
+    Change changeOf(int start, int end, const QString& inserted) const;
+    void apply(const Change& change);
+    void keepStep(const Change& change, bool joins, Step step);
+    static std::size_t bytesOf(const Step& step);
 
     QString text_;
     int cursor_ = 0;
     int anchor_ = 0;
     std::vector<Step> steps_;
+    std::size_t stepBytes_ = 0;
     std::size_t done_ = 0;
     // Whether the next typed text may join the last step.
     bool typingGoesOn_ = false;

@@ -12,6 +12,7 @@
 #include "float_environment.h"
 #include "out_of_memory.h"
 #include "window_style.h"
+#include "worksheet_recovery.h"
 #include "toolkit_french.h"
 #include "window_accessibility.h"
 
@@ -41,7 +42,10 @@ int main(int argc, char* argv[])
     matrices::installWindowAccessibility();
 
     matrices::TForm1 Form1(title);
+    application.setOutOfMemoryHandler([&Form1] { Form1.showOutOfMemory(); });
     Form1.show();
+    Form1.keepForRecovery(matrices::WorksheetRecovery::defaultFolder());
     application.exec();
+    application.setOutOfMemoryHandler({});
     return 0;
 }

@@ -5,18 +5,9 @@
 
 #include "input_lock.h"
 #include "message_view.h"
+#include "visible_invisibles.h"
 
 namespace matrices {
-
-const char* const kAboutText =
-    "Calculs matriciels sur des MATRICES 5x5\n"
-    "Version V1.0\n"
-    "\n"
-    "Produit, somme, soustraction, déterminant, inverse, transposée et adjointe "
-    "de matrices carrées de réels.\n"
-    "\n"
-    "Logiciel libre sous licence GNU GPL version 3 ou ultérieure.\n"
-    "http://www.example.org/matrices5x5";
 
 namespace {
 
@@ -40,7 +31,7 @@ void showErrorBox(QWidget* parent, const QString& applicationTitle, const std::s
     QMessageBox box(QMessageBox::Critical, applicationTitle, QString(), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(boxText));
-    showWholeText(box, shownErrorText(boxText));
+    showWholeText(box, shownErrorText(withVisibleInvisibles(boxText)));
     showBox(parent, box);
 }
 

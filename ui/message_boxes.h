@@ -5,11 +5,11 @@
 
 #include <QString>
 
+#include "window_table/window_texts.h"
+
 class QWidget;
 
 namespace matrices {
-
-extern const char* const kAboutText;
 
 // Both boxes are modal, carry the application title and a single OK button,
 // and return when the user closes them.

@@ -12,9 +12,23 @@ bool MatricesApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
-        std::fputs("matrices : mémoire insuffisante, le programme s'arrête.\n", stderr);
-        std::_Exit(1);
+        if (!outOfMemory_ || reporting_)
+            endForLackOfMemory();
     }
+    reporting_ = true;
+    try {
+        outOfMemory_();
+    } catch (const std::bad_alloc&) {
+        endForLackOfMemory();
+    }
+    reporting_ = false;
+    return true;
+}
+
+void MatricesApplication::endForLackOfMemory()
+{
+    std::fputs("matrices : mémoire insuffisante, le programme s'arrête.\n", stderr);
+    std::_Exit(1);
 }
 
 }  // namespace matrices

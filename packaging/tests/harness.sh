@@ -34,7 +34,8 @@ start_program() {
     local program=$1
     shift
     mkdir -p -m 700 "$work/runtime"
-    env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: "$@" \
+    env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_STATE_HOME="$work/state" \
+        DBUS_SESSION_BUS_ADDRESS=disabled: "$@" \
         "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>>"$work/xdotool.log" |

@@ -28,7 +28,7 @@ mkdir -m 700 "$work/runtime"
 # picture and ends the program.
 capture() {
     local scale=$1 picture=$2 window size
-    env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" XDG_RUNTIME_DIR="$work/runtime" \
+    env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" XDG_RUNTIME_DIR="$work/runtime" XDG_STATE_HOME="$work/state-$scale" \
         DBUS_SESSION_BUS_ADDRESS=disabled: "$program" >"$work/program-$scale.log" 2>&1 &
     program_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>>"$work/xdotool.log" |

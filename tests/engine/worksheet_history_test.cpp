@@ -225,5 +225,114 @@ TEST(WorksheetStateTest, AnUnchangedTextSharesTheStorageOfTheStateBefore)
     EXPECT_EQ(*after.texts[2], "");
 }
 
+// The steps hold at most the byte bound of texts, the oldest going first; a
+// text that stays in its cell counts once; a step larger than the bound is
+// kept alone.
+class BoundedHistoryTest : public ::testing::Test {
+protected:
+    static constexpr std::size_t kBound = 10'000;
+
+    // Records a step with a text of `length` characters in the first cell,
+    // then gives the cell another text.
+    void step(std::size_t length, char filler)
+    {
+        cells.setText(0, std::string(length, filler));
+        history.record("pas");
+    }
+
+    int undoable()
+    {
+        int count = 0;
+        for (; history.undoCaption(); ++count)
+            history.undo();
+        return count;
+    }
+
+    TextStore cells;
+    Worksheet sheet{cells};
+    WorksheetHistory history{cells, sheet, WorksheetHistory::kDepth, kBound};
+};
+
+TEST_F(BoundedHistoryTest, TheOldestStepsGoFirst)
+{
+    for (char filler : {'a', 'b', 'c', 'd', 'e'})
+        step(3'000, filler);
+    EXPECT_LE(history.heldBytes(), kBound);
+    cells.setText(0, "now");
+    EXPECT_EQ(undoable(), 3);
+    EXPECT_EQ(cells.text(0), std::string(3'000, 'c'));
+}
+
+TEST_F(BoundedHistoryTest, ATextThatStaysCountsOnce)
+{
+    cells.setText(1, std::string(9'000, '7'));
+    for (char filler : {'a', 'b', 'c', 'd', 'e'})
+        step(10, filler);
+    EXPECT_EQ(undoable(), 5);
+    EXPECT_EQ(cells.text(0), std::string(10, 'a'));
+}
+
+TEST_F(BoundedHistoryTest, AStepLargerThanTheBoundIsKeptAlone)
+{
+    step(100, 'a');
+    step(50'000, 'b');
+    EXPECT_EQ(history.heldBytes(), 50'000u);
+    cells.setText(0, "now");
+    history.undo();
+    EXPECT_EQ(cells.text(0), std::string(50'000, 'b'));
+    EXPECT_FALSE(history.undoCaption());
+    // Its redo side is the only other step, so both are kept.
+    history.redo();
+    EXPECT_EQ(cells.text(0), "now");
+}
+
+TEST_F(BoundedHistoryTest, ForgettingEveryStepGivesBackEveryByte)
+{
+    cells.setText(1, std::string(2'000, '7'));
+    for (char filler : {'a', 'b', 'c', 'd'})
+        step(1'000, filler);
+    undoable();
+    history.record("pas");
+    // The one step left holds the two texts as the cells stand.
+    EXPECT_EQ(history.heldBytes(), 3'000u);
+}
+
+// A cell write that runs out of memory leaves the history as it was, so
+// that undo can be tried again.
+class FailingStore : public TextStore {
+public:
+    void setText(int field, std::string_view text) override
+    {
+        if (failing)
+            throw std::bad_alloc();
+        TextStore::setText(field, text);
+    }
+    bool failing = false;
+};
+
+TEST(WorksheetHistoryFailureTest, AFailedWriteLeavesTheHistoryAsItWas)
+{
+    FailingStore cells;
+    Worksheet sheet(cells);
+    WorksheetHistory history(cells, sheet);
+    cells.setText(0, "avant");
+    history.record("Somme");
+    cells.setText(0, "après");
+    for (void (WorksheetHistory::*move)() : {&WorksheetHistory::undo, &WorksheetHistory::redo}) {
+        const std::string before(cells.text(0));
+        const std::size_t held = history.heldBytes();
+        cells.failing = true;
+        EXPECT_THROW((history.*move)(), std::bad_alloc);
+        cells.failing = false;
+        EXPECT_EQ(cells.text(0), before);
+        EXPECT_EQ(history.heldBytes(), held);
+        (history.*move)();
+        EXPECT_NE(cells.text(0), before);
+    }
+    EXPECT_EQ(cells.text(0), "après");
+    EXPECT_EQ(history.undoCaption(), "Somme");
+    EXPECT_FALSE(history.redoCaption());
+}
+
 }  // namespace
 }  // namespace matrices

@@ -27,12 +27,12 @@
 #include <QtTest>
 
 #include "Unit1.h"
-#include "commands.h"
 #include "cells.h"
-#include "form1_controls.h"
+#include "commands.h"
 #include "form_fixture.h"
 #include "run_command.h"
 #include "text_field.h"
+#include "window_table_qt.h"
 #include "worksheet.h"
 
 using matrices::TForm1;

@@ -161,8 +161,8 @@ private slots:
     }
 
     // A right-to-left override typed into a cell stays inside the quoted
-    // text: the sentence still reads left to right, while the message
-    // itself, and what Ctrl+C copies, is unchanged.
+    // text, shown as a marker naming it: the sentence still reads left to
+    // right, while the message itself, and what Ctrl+C copies, is unchanged.
     void aRightToLeftMarkStaysInsideTheQuote()
     {
         const QString text = kRightToLeftOverride + QStringLiteral("5,1");
@@ -172,8 +172,22 @@ private slots:
         QCOMPARE(box.text, message);
         QVERIFY(box.copied == message);
         QVERIFY(!box.copied.contains(kFirstStrongIsolate));
-        QCOMPARE(box.shown, "'" + (kFirstStrongIsolate + text + kPopDirectionalIsolate) + message.mid(text.size() + 1));
+        QCOMPARE(box.shown, "'" + (kFirstStrongIsolate + QString::fromUtf8("‹U+202E›5,1") + kPopDirectionalIsolate)
+                                + message.mid(text.size() + 1));
         QVERIFY2(box.firstX < box.secondX, qPrintable(QStringLiteral("%1 %2").arg(box.firstX).arg(box.secondX)));
+    }
+
+    // A byte order mark after a number is what stops its reading: the box
+    // names it, and Ctrl+C copies the message with the mark itself.
+    void anInvisibleCharacterIsNamed()
+    {
+        const QString text = QStringLiteral("1,5") + QChar(0xFEFF);
+        cell("a11")->setText(text);
+        const OpenBox box = readBoxOpenedBy([&] { clickSomme(); });
+        QCOMPARE(box.text, conversionFailure(text));
+        QVERIFY(box.copied == conversionFailure(text));
+        QVERIFY(box.shown.contains(QString::fromUtf8("1,5‹U+FEFF›") + kPopDirectionalIsolate));
+        QVERIFY(!box.shown.contains(QChar(0xFEFF)));
     }
 
     // A cell of a million characters is kept whole: the engine reads all of

@@ -11,7 +11,7 @@ program=$(realpath "$1")
 
 start_virtual_screen 1280x800 "$work" || fail "no virtual screen within 10 s"
 mkdir -m 700 "$work/runtime"
-env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
+env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_STATE_HOME="$work/state" DBUS_SESSION_BUS_ADDRESS=disabled: \
     "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>>"$work/xdotool.log" |

@@ -8,9 +8,9 @@
 
 #include "Unit1.h"
 #include "cells.h"
-#include "form1_controls.h"
 #include "form_fixture.h"
 #include "text_field.h"
+#include "window_table_qt.h"
 
 using matrices::TForm1;
 

@@ -15,10 +15,10 @@
 
 #include "Unit1.h"
 #include "cells.h"
-#include "form1_controls.h"
 #include "form_fixture.h"
 #include "text_field.h"
-#include "window_face.h"
+#include "window_table/window_face.h"
+#include "window_table_qt.h"
 
 using matrices::TForm1;
 
@@ -53,9 +53,119 @@ QStringList tabSequence()
     return names;
 }
 
-QRect geometryOf(const matrices::ButtonControl& control)
+QRect geometryOf(const matrices::ButtonControl& control) { return matrices::qRect(control.geometry); }
+
+// What one control of the window must be: position and size in its parent,
+// caption, font, colour and hint.
+struct Reference {
+    QString name;
+    QString parent;
+    QRect geometry;
+    QString caption;
+    int pixelSize;
+    bool bold;
+    bool italic;
+    QColor colour;
+    QString hint;
+};
+
+// Every control of the window but the context menu.
+QList<Reference> referenceRows()
 {
-    return {control.left, control.top, control.width, matrices::kButtonHeight};
+    QList<Reference> rows;
+    const auto addRow = [&rows](const QString& name, const QString& parent, QRect geometry, const QString& caption,
+                                int pixelSize, bool bold, bool italic, const QColor& colour, const QString& hint) {
+        rows.append({name, parent, geometry, caption, pixelSize, bold, italic, colour, hint});
+    };
+
+    addRow("Label1", "Form1", {8, 16, 734, 20},
+           "Calculs sur des MATRICES 5x5 composées de n lignes et p colonnes de réels :             V1.0", 16,
+           true, false, kBlue, "");
+    addRow("Label3", "Form1", {32, 48, 420, 20}, "Soit les MATRICES carrées Mn,p et Nn,p suivantes :", 16, true,
+           false, kBlue, "");
+    addRow("Label4", "Form1", {56, 88, 260, 29}, "a11  a12   a13 a14 a15", 24, true, false, kFuchsia, "");
+    addRow("Label10", "Form1", {56, 120, 260, 29}, "a21  a22   a23 a24 a25", 24, true, false, kFuchsia, "");
+    addRow("Label16", "Form1", {56, 152, 260, 29}, "a31  a32   a33 a34 a35", 24, true, false, kFuchsia, "");
+    addRow("Label6", "Form1", {56, 184, 260, 29}, "a41  a42   a43 a44 a45", 24, true, false, kFuchsia, "");
+    addRow("Label9", "Form1", {56, 216, 260, 29}, "a51  a52   a53 a54 a55", 24, true, false, kFuchsia, "");
+    addRow("Label5", "Form1", {440, 88, 265, 29}, "b11  b12   b13 b14 b15", 24, true, false, kFuchsia, "");
+    addRow("Label12", "Form1", {440, 120, 265, 29}, "b21  b22   b23 b24 b25", 24, true, false, kFuchsia, "");
+    addRow("Label15", "Form1", {440, 152, 265, 29}, "b31  b32   b33 b34 b35", 24, true, false, kFuchsia, "");
+    addRow("Label22", "Form1", {440, 184, 265, 29}, "b41  b42   b43 b44 b45", 24, true, false, kFuchsia, "");
+    addRow("Label23", "Form1", {440, 216, 265, 29}, "b51  b52   b53 b54 b55", 24, true, false, kFuchsia, "");
+    addRow("Label18", "Form1", {320, 240, 34, 16}, "Mn,p", 13, true, false, kFuchsia, "");
+    addRow("Label21", "Form1", {712, 240, 33, 16}, "Nn,p", 13, true, false, kFuchsia, "");
+    addRow("Label7", "Form1", {352, 424, 34, 16}, "Mn,p", 13, true, false, kTeal, "");
+    addRow("Label8", "Form1", {736, 424, 33, 16}, "Nn,p", 13, true, false, kTeal, "");
+
+    const int lefts[5] = {32, 96, 160, 224, 288};
+    const int rightLefts[5] = {416, 480, 544, 608, 672};
+    const int tops[5] = {264, 296, 328, 360, 392};
+    const int resultTops[5] = {25, 57, 89, 121, 153};
+    for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 5; ++j) {
+            const QString ij = QStringLiteral("%1%2").arg(i).arg(j);
+            addRow("a" + ij, "Form1", {lefts[j - 1], tops[i - 1], 65, 32}, "", 19, true, false, kRed, kCellHint);
+            addRow("b" + ij, "Form1", {rightLefts[j - 1], tops[i - 1], 65, 32}, "", 19, true, false, kRed,
+                   kCellHint);
+            const int resultTop = i == 3 && j <= 3 ? 88 : resultTops[i - 1];
+            addRow("R" + ij, "GroupBox3", {lefts[j - 1], resultTop, 65, 32}, "", 19, true, false, kRed, "");
+        }
+    addRow("Edit1", "Form1", {32, 456, 705, 28}, "", 16, false, false, kTeal, "");
+
+    addRow("GroupBox1", "Form1", {800, 8, 145, 697}, "Opérations :", 19, false, false, kLime, "");
+    addRow("GroupBox2", "Form1", {24, 504, 297, 201}, "Mouvements :", 19, false, false, kLime, "");
+    addRow("GroupBox3", "Form1", {352, 504, 385, 201}, "Résultats :", 19, true, true, kPurple, "");
+
+    const auto operation = [&addRow](const char* name, int top, const char* caption, const char* hint,
+                              const QColor& colour) {
+        addRow(name, "GroupBox1", {8, top, 129, 33}, QString::fromUtf8(caption), 19, false, false, colour,
+               QString::fromUtf8(hint));
+    };
+    operation("Produit", 40, "Produit", "Calcule le produit des matrices Mn,p et Nn,p", kBlack);
+    operation("Somme", 80, "Somme", "Calcule la somme des matrices Mn,p et Nn,p", kSystemButtonText);
+    operation("Soustraction", 120, "Soustraction", "Calcule la soustraction des matrices Mn,p et Nn,p",
+              kSystemButtonText);
+    operation("M_DETERMINANT", 184, "M-Déterminant", "Calcule le déterminant de M", kSystemButtonText);
+    operation("InverserM", 224, "M inversée", "Calcule la matrice inverse de Mn,p", kSystemButtonText);
+    operation("TransposerM", 264, "M transposée", "Calcule la matrice transposée, lignes/colonnes de Mn,p",
+              kSystemButtonText);
+    operation("AdjointeM", 304, "Adjointe de M", "Calcule la matrice adjointe de Mn,p", kSystemButtonText);
+    operation("M_Reset", 344, "Reset de M", "Nettoyage des champs de M", kSystemButtonText);
+    operation("N_DETERMINANT", 400, "N-Déterminant", "Calcule le déterminant de N", kSystemButtonText);
+    operation("InverserN", 440, "N inversée", "Calcule la matrice inverse de Nn,p", kSystemButtonText);
+    operation("TransposerN", 480, "N transposée", "Calcule la matrice transposée, lignes/colonnes de Nn,p",
+              kSystemButtonText);
+    operation("AdjointeN", 520, "Adjointe de N", "Calcule la matrice adjointe  de Nn,p", kSystemButtonText);
+    operation("N_Reset", 560, "Reset de N", "Nettoyage des champs de N", kSystemButtonText);
+    operation("Fin", 656, "Fin", "Sortir du programme.", kBlack);
+    operation("Reset", 616, "Reset", "Nettoyage des champs a1; b1; a2; b2....", kBlack);
+
+    const auto movement = [&addRow](const char* name, int top, const char* caption) {
+        addRow(name, "GroupBox2", {32, top, 233, 33}, QString::fromUtf8(caption), 19, false, false,
+               kSystemButtonText, "");
+    };
+    movement("copy_Res_M", 32, "Copier \"Résultats\" dans M");
+    movement("copy_Res_N", 72, "Copier \"Résultats\" dans N");
+    movement("CopierMN", 112, "Copier Mn,p dans Nn,p");
+    movement("CopierNM", 152, "Copier Nn,p dans Mn,p");
+    return rows;
+}
+
+// The controls the window holds itself or in its group boxes; the context
+// menu, a window of its own, is none of them.
+QList<QWidget*> controlsOf(const QWidget& form)
+{
+    QList<QWidget*> controls;
+    const auto addChildren = [&controls](const QWidget& parent) {
+        for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow())
+                controls << child;
+    };
+    addChildren(form);
+    for (const QGroupBox* box : form.findChildren<QGroupBox*>())
+        addChildren(*box);
+    return controls;
 }
 
 }  // namespace
@@ -64,13 +174,6 @@ class LayoutTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm1> form_;
-
-    static void addRow(const QString& name, const QString& parent, QRect geometry, const QString& caption,
-                       int pixelSize, bool bold, bool italic, const QColor& colour, const QString& hint)
-    {
-        QTest::newRow(qPrintable(name)) << name << parent << geometry << caption << pixelSize << bold << italic
-                                        << colour << hint;
-    }
 
 private slots:
     void initTestCase()
@@ -129,8 +232,6 @@ private slots:
         QCOMPARE(form_->findChildren<QMenu*>().first()->objectName(), QStringLiteral("PopupMenu1"));
     }
 
-    // Every control but the context menu: position and size in its parent,
-    // caption, font, colour and hint.
     void control_data()
     {
         QTest::addColumn<QString>("name");
@@ -142,78 +243,9 @@ private slots:
         QTest::addColumn<bool>("italic");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("hint");
-
-        addRow("Label1", "Form1", {8, 16, 734, 20},
-               "Calculs sur des MATRICES 5x5 composées de n lignes et p colonnes de réels :             V1.0", 16,
-               true, false, kBlue, "");
-        addRow("Label3", "Form1", {32, 48, 420, 20}, "Soit les MATRICES carrées Mn,p et Nn,p suivantes :", 16, true,
-               false, kBlue, "");
-        addRow("Label4", "Form1", {56, 88, 260, 29}, "a11  a12   a13 a14 a15", 24, true, false, kFuchsia, "");
-        addRow("Label10", "Form1", {56, 120, 260, 29}, "a21  a22   a23 a24 a25", 24, true, false, kFuchsia, "");
-        addRow("Label16", "Form1", {56, 152, 260, 29}, "a31  a32   a33 a34 a35", 24, true, false, kFuchsia, "");
-        addRow("Label6", "Form1", {56, 184, 260, 29}, "a41  a42   a43 a44 a45", 24, true, false, kFuchsia, "");
-        addRow("Label9", "Form1", {56, 216, 260, 29}, "a51  a52   a53 a54 a55", 24, true, false, kFuchsia, "");
-        addRow("Label5", "Form1", {440, 88, 265, 29}, "b11  b12   b13 b14 b15", 24, true, false, kFuchsia, "");
-        addRow("Label12", "Form1", {440, 120, 265, 29}, "b21  b22   b23 b24 b25", 24, true, false, kFuchsia, "");
-        addRow("Label15", "Form1", {440, 152, 265, 29}, "b31  b32   b33 b34 b35", 24, true, false, kFuchsia, "");
-        addRow("Label22", "Form1", {440, 184, 265, 29}, "b41  b42   b43 b44 b45", 24, true, false, kFuchsia, "");
-        addRow("Label23", "Form1", {440, 216, 265, 29}, "b51  b52   b53 b54 b55", 24, true, false, kFuchsia, "");
-        addRow("Label18", "Form1", {320, 240, 34, 16}, "Mn,p", 13, true, false, kFuchsia, "");
-        addRow("Label21", "Form1", {712, 240, 33, 16}, "Nn,p", 13, true, false, kFuchsia, "");
-        addRow("Label7", "Form1", {352, 424, 34, 16}, "Mn,p", 13, true, false, kTeal, "");
-        addRow("Label8", "Form1", {736, 424, 33, 16}, "Nn,p", 13, true, false, kTeal, "");
-
-        const int lefts[5] = {32, 96, 160, 224, 288};
-        const int rightLefts[5] = {416, 480, 544, 608, 672};
-        const int tops[5] = {264, 296, 328, 360, 392};
-        const int resultTops[5] = {25, 57, 89, 121, 153};
-        for (int i = 1; i <= 5; ++i)
-            for (int j = 1; j <= 5; ++j) {
-                const QString ij = QStringLiteral("%1%2").arg(i).arg(j);
-                addRow("a" + ij, "Form1", {lefts[j - 1], tops[i - 1], 65, 32}, "", 19, true, false, kRed, kCellHint);
-                addRow("b" + ij, "Form1", {rightLefts[j - 1], tops[i - 1], 65, 32}, "", 19, true, false, kRed,
-                       kCellHint);
-                const int resultTop = i == 3 && j <= 3 ? 88 : resultTops[i - 1];
-                addRow("R" + ij, "GroupBox3", {lefts[j - 1], resultTop, 65, 32}, "", 19, true, false, kRed, "");
-            }
-        addRow("Edit1", "Form1", {32, 456, 705, 28}, "", 16, false, false, kTeal, "");
-
-        addRow("GroupBox1", "Form1", {800, 8, 145, 697}, "Opérations :", 19, false, false, kLime, "");
-        addRow("GroupBox2", "Form1", {24, 504, 297, 201}, "Mouvements :", 19, false, false, kLime, "");
-        addRow("GroupBox3", "Form1", {352, 504, 385, 201}, "Résultats :", 19, true, true, kPurple, "");
-
-        const auto operation = [](const char* name, int top, const char* caption, const char* hint,
-                                  const QColor& colour) {
-            addRow(name, "GroupBox1", {8, top, 129, 33}, QString::fromUtf8(caption), 19, false, false, colour,
-                   QString::fromUtf8(hint));
-        };
-        operation("Produit", 40, "Produit", "Calcule le produit des matrices Mn,p et Nn,p", kBlack);
-        operation("Somme", 80, "Somme", "Calcule la somme des matrices Mn,p et Nn,p", kSystemButtonText);
-        operation("Soustraction", 120, "Soustraction", "Calcule la soustraction des matrices Mn,p et Nn,p",
-                  kSystemButtonText);
-        operation("M_DETERMINANT", 184, "M-Déterminant", "Calcule le déterminant de M", kSystemButtonText);
-        operation("InverserM", 224, "M inversée", "Calcule la matrice inverse de Mn,p", kSystemButtonText);
-        operation("TransposerM", 264, "M transposée", "Calcule la matrice transposée, lignes/colonnes de Mn,p",
-                  kSystemButtonText);
-        operation("AdjointeM", 304, "Adjointe de M", "Calcule la matrice adjointe de Mn,p", kSystemButtonText);
-        operation("M_Reset", 344, "Reset de M", "Nettoyage des champs de M", kSystemButtonText);
-        operation("N_DETERMINANT", 400, "N-Déterminant", "Calcule le déterminant de N", kSystemButtonText);
-        operation("InverserN", 440, "N inversée", "Calcule la matrice inverse de Nn,p", kSystemButtonText);
-        operation("TransposerN", 480, "N transposée", "Calcule la matrice transposée, lignes/colonnes de Nn,p",
-                  kSystemButtonText);
-        operation("AdjointeN", 520, "Adjointe de N", "Calcule la matrice adjointe  de Nn,p", kSystemButtonText);
-        operation("N_Reset", 560, "Reset de N", "Nettoyage des champs de N", kSystemButtonText);
-        operation("Fin", 656, "Fin", "Sortir du programme.", kBlack);
-        operation("Reset", 616, "Reset", "Nettoyage des champs a1; b1; a2; b2....", kBlack);
-
-        const auto movement = [](const char* name, int top, const char* caption) {
-            addRow(name, "GroupBox2", {32, top, 233, 33}, QString::fromUtf8(caption), 19, false, false,
-                   kSystemButtonText, "");
-        };
-        movement("copy_Res_M", 32, "Copier \"Résultats\" dans M");
-        movement("copy_Res_N", 72, "Copier \"Résultats\" dans N");
-        movement("CopierMN", 112, "Copier Mn,p dans Nn,p");
-        movement("CopierNM", 152, "Copier Nn,p dans Mn,p");
+        for (const Reference& row : referenceRows())
+            QTest::newRow(qPrintable(row.name)) << row.name << row.parent << row.geometry << row.caption
+                                                << row.pixelSize << row.bold << row.italic << row.colour << row.hint;
     }
 
     void control()
@@ -263,6 +295,30 @@ private slots:
         QCOMPARE(widget->toolTip(), hint);
         if (!hint.isEmpty())
             QCOMPARE(widget->toolTipDuration(), 2500);
+    }
+
+    // A control the reference rows leave out fails here, whatever its kind.
+    void referenceRowsCoverEveryControl()
+    {
+        std::set<QString> referenced;
+        for (const Reference& row : referenceRows())
+            referenced.insert(row.name);
+        const QList<QWidget*> controls = controlsOf(*form_);
+        for (const QWidget* control : controls)
+            QVERIFY2(referenced.count(control->objectName()), qPrintable(control->objectName()));
+        QCOMPARE(qsizetype(referenced.size()), controls.size());
+    }
+
+    // Every control lies whole inside the window, and inside its group box.
+    void noControlLiesOutsideTheWindow()
+    {
+        const QList<QWidget*> controls = controlsOf(*form_);
+        QVERIFY(!controls.isEmpty());
+        for (const QWidget* control : controls) {
+            const QRect inWindow(control->mapTo(form_.get(), QPoint(0, 0)), control->size());
+            QVERIFY2(form_->rect().contains(inWindow), qPrintable(control->objectName()));
+            QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), qPrintable(control->objectName()));
+        }
     }
 
     // The black that Produit, Fin and Reset declare with their font does not

@@ -302,6 +302,42 @@ private slots:
         QVERIFY(!line.isRedoAvailable());
     }
 
+    // The steps keep at most kStepBytes bytes of texts, the oldest going
+    // first; a step larger than that is kept while it is the only one.
+    void stepsStayWithinTheirBytes()
+    {
+        // Each paste moves a quarter of the bound in and takes one out.
+        const int quarter = static_cast<int>(LineText::kStepBytes / sizeof(QChar) / 4);
+        LineText line;
+        line.reset(QString(quarter, QLatin1Char('0')));
+        for (const char filler : {'a', 'b', 'c', 'd'})
+            line.replace(0, quarter, QString(quarter, QLatin1Char(filler)));
+        int undone = 0;
+        for (; line.isUndoAvailable(); ++undone)
+            line.undo();
+        QCOMPARE(undone, 1);
+        QCOMPARE(line.text(), QString(quarter, QLatin1Char('c')));
+
+        const QString large(static_cast<int>(LineText::kStepBytes), QLatin1Char('L'));
+        line.reset(QStringLiteral("x"));
+        line.replace(0, 1, large);
+        line.undo();
+        QCOMPARE(line.text(), QStringLiteral("x"));
+        line.redo();
+        QCOMPARE(line.text(), large);
+        line.replace(0, 0, QStringLiteral("y"));
+        line.undo();
+        QVERIFY(!line.isUndoAvailable());
+        QCOMPARE(line.text(), large);
+
+        // Typing runs stay whole within the bound.
+        line.reset(QString());
+        for (int k = 0; k < 1000; ++k)
+            line.replace(k, k, QStringLiteral("7"), LineText::Typing::Yes);
+        line.undo();
+        QCOMPARE(line.text(), QString());
+    }
+
     // A reset forgets the history.
     void resetForgetsHistory()
     {

@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The engine as the web page reaches it: C functions on one calculator, the
+// texts crossing as UTF-8 bytes. The page writes a text into the calculator's
+// inbox and then names what to do with it; a text handed back (the error
+// box's text, a copy, a caption) waits in the reply until the next call.
+#include <bitset>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <emscripten/emscripten.h>
+
+#include "block_paste.h"
+#include "cells.h"
+#include "commands.h"
+#include "decimal_separator.h"
+#include "float_environment.h"
+#include "grid_writing.h"
+#include "number_text.h"
+#include "pasted_block.h"
+#include "run_command.h"
+#include "texts.h"
+#include "window_table_json.h"
+#include "worksheet.h"
+#include "worksheet_history.h"
+
+namespace matrices::web {
+
+// The 76 texts, noting each field written since the page last asked, so
+// that the page updates only the fields a step wrote.
+class WatchedStore : public CellAccess {
+public:
+    std::string_view text(int field) const override { return texts_.text(field); }
+    void setText(int field, std::string_view text) override
+    {
+        texts_.setText(field, text);
+        written_.set(static_cast<std::size_t>(field));
+    }
+    void clearMessage() override
+    {
+        texts_.clearMessage();
+        written_.set(kEdit1);
+    }
+
+    // Whether the field was written since the last call for it.
+    bool takeWritten(int field)
+    {
+        const bool written = written_.test(static_cast<std::size_t>(field));
+        written_.reset(static_cast<std::size_t>(field));
+        return written;
+    }
+
+private:
+    TextStore texts_;
+    std::bitset<kFieldCount> written_;
+};
+
+struct Calculator {
+    WatchedStore cells;
+    Worksheet worksheet{cells};
+    WorksheetHistory history{cells, worksheet};
+    std::string inbox;
+    std::string reply;
+    double number = 0.0;
+
+    // The outcome of a step for the page: 0 done, 1 failed, the error box's
+    // text then in the reply.
+    int outcome(std::optional<std::string> boxText)
+    {
+        if (!boxText)
+            return 0;
+        reply = std::move(*boxText);
+        return 1;
+    }
+};
+
+// What a copy writes: the texts as the cells show them, their HTML table, or
+// the grid in one of the notations.
+enum class CopyForm { Text = 0, Html = 1, Octave = 2, NumPy = 3, LaTeX = 4 };
+
+std::string copyOf(const CellAccess& cells, Grid grid, CopyForm form)
+{
+    switch (form) {
+    case CopyForm::Text: return gridAsTabText(cells, grid);
+    case CopyForm::Html: return gridAsHtmlTable(cells, grid);
+    case CopyForm::Octave: return gridAsNotation(cells, grid, Notation::Octave);
+    case CopyForm::NumPy: return gridAsNotation(cells, grid, Notation::NumPy);
+    case CopyForm::LaTeX: return gridAsNotation(cells, grid, Notation::LaTeX);
+    }
+    return {};
+}
+
+}  // namespace matrices::web
+
+using matrices::web::Calculator;
+
+extern "C" {
+
+// A calculator as the window shows it after start-up: the full reset has run.
+// The page holds it as long as it lives, so it is never deleted.
+EMSCRIPTEN_KEEPALIVE Calculator* matrices_create()
+{
+    matrices::establishFloatEnvironment();
+    auto* calculator = new Calculator;
+    calculator->worksheet.ResetClick();
+    return calculator;
+}
+
+// Room for a text of `size` bytes, which the page then writes.
+EMSCRIPTEN_KEEPALIVE char* matrices_inbox(Calculator* calculator, std::size_t size)
+{
+    calculator->inbox.resize(size);
+    return calculator->inbox.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* matrices_reply(Calculator* calculator) { return calculator->reply.data(); }
+EMSCRIPTEN_KEEPALIVE std::size_t matrices_reply_length(Calculator* calculator) { return calculator->reply.size(); }
+
+// The field's text becomes the inbox's.
+EMSCRIPTEN_KEEPALIVE void matrices_set_text(Calculator* calculator, int field)
+{
+    calculator->cells.setText(field, calculator->inbox);
+    calculator->cells.takeWritten(field);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* matrices_text(Calculator* calculator, int field)
+{
+    return calculator->cells.text(field).data();
+}
+EMSCRIPTEN_KEEPALIVE std::size_t matrices_text_length(Calculator* calculator, int field)
+{
+    return calculator->cells.text(field).size();
+}
+
+// Whether a step wrote the field since the page last asked.
+EMSCRIPTEN_KEEPALIVE int matrices_written(Calculator* calculator, int field)
+{
+    return calculator->cells.takeWritten(field) ? 1 : 0;
+}
+
+// Runs the command whose button the inbox names, as a click does: a step the
+// history can take back, then the command. -1 for a name with no command.
+EMSCRIPTEN_KEEPALIVE int matrices_press(Calculator* calculator)
+{
+    const matrices::Command* command = matrices::findCommand(calculator->inbox);
+    if (!command)
+        return -1;
+    std::optional<std::string> boxText =
+        matrices::runStep([&] { calculator->history.record(std::string(command->caption)); });
+    if (!boxText)
+        boxText = matrices::runCommand(calculator->worksheet, *command);
+    return calculator->outcome(std::move(boxText));
+}
+
+// A move of the focus by a key of the input cells blanks grid R, then the
+// message line.
+EMSCRIPTEN_KEEPALIVE void matrices_blank_after_move(Calculator* calculator)
+{
+    calculator->worksheet.Efface_Result();
+    calculator->cells.clearMessage();
+}
+
+// Pastes the inbox's text into grid M or N from the field `start` when it is
+// a block: 2 for a text that is none (the field takes it as typed), else the
+// outcome. A grid's own copy comes back with its texts whole.
+EMSCRIPTEN_KEEPALIVE int matrices_paste(Calculator* calculator, int start, int gridCopy)
+{
+    const std::optional<matrices::PastedBlock> block =
+        gridCopy ? std::optional(matrices::readGridCopy(calculator->inbox))
+                 : matrices::readPastedBlock(calculator->inbox, matrices::SeparateurDecimal());
+    if (!block)
+        return 2;
+    return calculator->outcome(matrices::runStep([&] {
+        if (matrices::blockFits(start, *block))
+            calculator->history.record(matrices::kBlockPasteCaption);
+        matrices::pasteBlock(calculator->cells, start, *block);
+    }));
+}
+
+// The copy of a grid in one of its forms, in the reply, or the failure of a
+// cell that is no number.
+EMSCRIPTEN_KEEPALIVE int matrices_copy(Calculator* calculator, int grid, int form)
+{
+    std::string copy;
+    const std::optional<std::string> boxText = matrices::runStep([&] {
+        copy = matrices::web::copyOf(calculator->cells, static_cast<matrices::Grid>(grid),
+                                     static_cast<matrices::web::CopyForm>(form));
+    });
+    if (!boxText)
+        calculator->reply = std::move(copy);
+    return calculator->outcome(boxText);
+}
+
+EMSCRIPTEN_KEEPALIVE void matrices_undo(Calculator* calculator) { calculator->history.undo(); }
+EMSCRIPTEN_KEEPALIVE void matrices_redo(Calculator* calculator) { calculator->history.redo(); }
+
+// The caption of the step that undo (0) or redo (1) would take, in the reply;
+// 0 when there is none.
+EMSCRIPTEN_KEEPALIVE int matrices_history_caption(Calculator* calculator, int redo)
+{
+    const std::optional<std::string> caption =
+        redo ? calculator->history.redoCaption() : calculator->history.undoCaption();
+    if (!caption)
+        return 0;
+    calculator->reply = *caption;
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE void matrices_set_separator(char32_t character) { matrices::setSeparateurDecimal(character); }
+EMSCRIPTEN_KEEPALIVE const char* matrices_separator() { return matrices::SeparateurDecimal().data(); }
+EMSCRIPTEN_KEEPALIVE std::size_t matrices_separator_length() { return matrices::SeparateurDecimal().size(); }
+
+// The inbox's text read as a cell's text and stored into a double, as a
+// command reads it; the value then in matrices_number.
+EMSCRIPTEN_KEEPALIVE int matrices_parse(Calculator* calculator)
+{
+    return calculator->outcome(matrices::runStep(
+        [&] { calculator->number = matrices::storeDouble(matrices::LireNombre(calculator->inbox)); }));
+}
+
+// A finite double as a result cell shows it, in the reply.
+EMSCRIPTEN_KEEPALIVE void matrices_format(Calculator* calculator, double value)
+{
+    calculator->reply = matrices::EcrireNombre(value);
+}
+
+// A double rounded to thousandths as the product's display rounds it.
+EMSCRIPTEN_KEEPALIVE int matrices_round(Calculator* calculator, double value)
+{
+    return calculator->outcome(
+        matrices::runStep([&] { calculator->number = matrices::ArrondirMillieme(value); }));
+}
+
+EMSCRIPTEN_KEEPALIVE double matrices_number(Calculator* calculator) { return calculator->number; }
+
+// One of the six numeric variables: MatM, MatN, MatR, Table4 (element
+// `index`), DetM, DetN.
+EMSCRIPTEN_KEEPALIVE double matrices_variable(Calculator* calculator, int variable, int index)
+{
+    const matrices::Worksheet& sheet = calculator->worksheet;
+    switch (variable) {
+    case 0: return sheet.MatM[static_cast<std::size_t>(index)];
+    case 1: return sheet.MatN[static_cast<std::size_t>(index)];
+    case 2: return sheet.MatR[static_cast<std::size_t>(index)];
+    case 3: return sheet.Table4[static_cast<std::size_t>(index)];
+    case 4: return sheet.DetM;
+    default: return sheet.DetN;
+    }
+}
+
+// Where the inbox's text, an error box's text, quotes a cell's text: its
+// offset in bytes, or -1 when it quotes none; then its length.
+EMSCRIPTEN_KEEPALIVE int matrices_quoted_offset(Calculator* calculator)
+{
+    const std::optional<matrices::QuotedText> quoted = matrices::quotedText(calculator->inbox);
+    return quoted ? static_cast<int>(quoted->offset) : -1;
+}
+EMSCRIPTEN_KEEPALIVE int matrices_quoted_length(Calculator* calculator)
+{
+    const std::optional<matrices::QuotedText> quoted = matrices::quotedText(calculator->inbox);
+    return quoted ? static_cast<int>(quoted->length) : 0;
+}
+
+// The window's table, in the reply.
+EMSCRIPTEN_KEEPALIVE void matrices_window_table(Calculator* calculator)
+{
+    calculator->reply = matrices::web::windowTableJson();
+}
+
+}  // extern "C"
