@@ -21,13 +21,13 @@ bool isSeparator(QChar c)
 }
 
 // What a word move and a double-click see at one character.
-enum class Kind { Blank, Separator, Word };
+enum class CharacterKind { Blank, Separator, Word };
 
-Kind kindOf(QChar c)
+CharacterKind kindOf(QChar c)
 {
     if (c.isSpace())
-        return Kind::Blank;
-    return isSeparator(c) ? Kind::Separator : Kind::Word;
+        return CharacterKind::Blank;
+    return isSeparator(c) ? CharacterKind::Separator : CharacterKind::Word;
 }
 
 }  // namespace
@@ -43,72 +43,216 @@ void LineText::reset(const QString& text)
     cursor_ = anchor_ = static_cast<int>(text_.size());
     steps_.clear();
     done_ = 0;
-    typingGoesOn_ = false;
 }
 
 void LineText::moveCursor(int position, bool mark)
 {
-    cursor_ = qBound(0, position, static_cast<int>(text_.size()));
+    position = qBound(0, position, static_cast<int>(text_.size()));
+    if (position != cursor_)
+        separate();
+    cursor_ = position;
     if (!mark)
         anchor_ = cursor_;
-    typingGoesOn_ = false;
 }
 
 void LineText::select(int anchor, int cursor)
 {
-    moveCursor(anchor, false);
-    moveCursor(cursor, true);
+    const int size = static_cast<int>(text_.size());
+    anchor_ = qBound(0, anchor, size);
+    cursor_ = qBound(0, cursor, size);
 }
 
-LineText::Change LineText::replace(int start, int end, const QString& inserted, Typing typing)
+void LineText::add(Step step)
 {
-    const int cursorBefore = cursor_;
-    const int anchorBefore = anchor_;
-    const bool joins = typing == Typing::Yes && typingGoesOn_ && done_ > 0 && start == end
-                       && start == steps_[done_ - 1].change.start + steps_[done_ - 1].change.inserted.size();
-    Change change = apply(start, end, inserted);
-    if (change.removed.isEmpty() && change.inserted.isEmpty())
-        return change;
     steps_.resize(done_);
-    if (joins) {
-        steps_.back().change.inserted += change.inserted;
-    } else {
-        steps_.push_back({change, cursorBefore, anchorBefore, typing == Typing::Yes});
-        ++done_;
+    if (separated_ && !steps_.empty() && steps_.back().kind != Kind::Separation)
+        steps_.push_back({Kind::Separation, 0, {}, cursor_, selectionStart(), selectionEnd()});
+    separated_ = false;
+    // A character typed or removed right where the last one of its kind
+    // was joins its step.
+    if (!steps_.empty()) {
+        Step& last = steps_.back();
+        const int lastEnd = last.position + static_cast<int>(last.text.size());
+        if (last.kind == step.kind
+            && ((step.kind == Kind::Insertion && step.position == lastEnd)
+                || (step.kind == Kind::Deletion && step.position == last.position))) {
+            last.text += step.text;
+            done_ = steps_.size();
+            return;
+        }
+        if (last.kind == step.kind && step.kind == Kind::Backspace
+            && step.position + step.text.size() == last.position) {
+            last.text.prepend(step.text);
+            last.position = step.position;
+            done_ = steps_.size();
+            return;
+        }
     }
-    typingGoesOn_ = typing == Typing::Yes;
+    steps_.push_back(std::move(step));
+    done_ = steps_.size();
+}
+
+LineText::Change LineText::insertAt(int position, const QString& inserted)
+{
+    text_.insert(position, inserted);
+    return {position, {}, inserted};
+}
+
+LineText::Change LineText::removeAt(int position, int length)
+{
+    Change change{position, text_.mid(position, length), {}};
+    text_.remove(position, length);
     return change;
 }
 
-LineText::Change LineText::apply(int start, int end, const QString& inserted)
+LineText::Changes LineText::removeSelection()
 {
-    start = qBound(0, start, static_cast<int>(text_.size()));
-    end = qBound(start, end, static_cast<int>(text_.size()));
-    Change change{start, text_.mid(start, end - start), inserted};
-    text_.replace(start, end - start, inserted);
-    cursor_ = anchor_ = start + static_cast<int>(inserted.size());
-    typingGoesOn_ = false;
-    return change;
+    if (!hasSelection())
+        return {};
+    separate();
+    const int start = selectionStart();
+    const int end = selectionEnd();
+    add({Kind::Selection, 0, {}, cursor_, start, end});
+    const Kind kind = cursor_ == start ? Kind::SelectionDeletion : Kind::SelectionRemoval;
+    Change change = removeAt(start, end - start);
+    add({kind, start, change.removed, 0, 0, 0});
+    cursor_ = anchor_ = start;
+    return {std::move(change)};
 }
 
-LineText::Change LineText::undo()
+LineText::Changes LineText::insert(const QString& inserted)
 {
-    if (!isUndoAvailable())
-        return {cursor_, {}, {}};
-    const Step& step = steps_[--done_];
-    const Change& change = step.change;
-    Change undone = apply(change.start, change.start + static_cast<int>(change.inserted.size()), change.removed);
-    anchor_ = step.anchorBefore;
-    cursor_ = step.cursorBefore;
-    return undone;
+    Changes changes = removeSelection();
+    if (inserted.isEmpty())
+        return changes;
+    add({Kind::Insertion, cursor_, inserted, 0, 0, 0});
+    changes.push_back(insertAt(cursor_, inserted));
+    cursor_ = anchor_ = cursor_ + static_cast<int>(inserted.size());
+    return changes;
 }
 
-LineText::Change LineText::redo()
+LineText::Changes LineText::backspace()
 {
+    if (hasSelection())
+        return removeSelection();
+    if (cursor_ == 0)
+        return {};
+    const int start = previousCodePoint(cursor_);
+    const int length = cursor_ - start;
+    // The run ends, if it does, with the caret on the first code unit removed.
+    cursor_ = anchor_ = cursor_ - 1;
+    add({Kind::Backspace, start, text_.mid(start, length), 0, 0, 0});
+    cursor_ = anchor_ = start;
+    return {removeAt(start, length)};
+}
+
+LineText::Changes LineText::del()
+{
+    if (hasSelection())
+        return removeSelection();
+    const int length = nextCharacter(cursor_) - cursor_;
+    if (length == 0)
+        return {};
+    add({Kind::Deletion, cursor_, text_.mid(cursor_, length), 0, 0, 0});
+    anchor_ = cursor_;
+    return {removeAt(cursor_, length)};
+}
+
+void LineText::restore(const Step& step)
+{
+    cursor_ = step.cursor;
+    if (step.selectionEnd > step.selectionStart)
+        anchor_ = step.cursor == step.selectionStart ? step.selectionEnd : step.selectionStart;
+    else
+        anchor_ = cursor_;
+}
+
+LineText::Changes LineText::undoStep(const Step& step)
+{
+    const int length = static_cast<int>(step.text.size());
+    switch (step.kind) {
+    case Kind::Separation:
+        return {};
+    case Kind::Selection:
+        restore(step);
+        return {};
+    case Kind::Insertion:
+        cursor_ = anchor_ = step.position;
+        return {removeAt(step.position, length)};
+    case Kind::Backspace:
+    case Kind::SelectionRemoval:
+        cursor_ = anchor_ = step.position + length;
+        return {insertAt(step.position, step.text)};
+    case Kind::Deletion:
+    case Kind::SelectionDeletion:
+        cursor_ = anchor_ = step.position;
+        return {insertAt(step.position, step.text)};
+    }
+    return {};
+}
+
+LineText::Changes LineText::redoStep(const Step& step)
+{
+    const int length = static_cast<int>(step.text.size());
+    switch (step.kind) {
+    case Kind::Separation:
+    case Kind::Selection:
+        restore(step);
+        return {};
+    case Kind::Insertion:
+        cursor_ = anchor_ = step.position + length;
+        return {insertAt(step.position, step.text)};
+    case Kind::Backspace:
+    case Kind::SelectionRemoval:
+    case Kind::Deletion:
+    case Kind::SelectionDeletion:
+        cursor_ = anchor_ = step.position;
+        return {removeAt(step.position, length)};
+    }
+    return {};
+}
+
+// Undo goes back step by step until the kind of edit changes between two
+// of typing, Backspace and Delete, or a separation comes; redo goes forward
+// the same way and takes the separation that ends the run with it.
+LineText::Changes LineText::undo()
+{
+    Changes changes;
+    anchor_ = cursor_;
+    while (done_ > 0) {
+        const Step& step = steps_[--done_];
+        if (step.kind == Kind::Separation)
+            continue;
+        for (Change& change : undoStep(step))
+            changes.push_back(std::move(change));
+        if (done_ > 0) {
+            const Kind next = steps_[done_ - 1].kind;
+            if (next != step.kind && next < Kind::SelectionRemoval
+                && (step.kind < Kind::SelectionRemoval || next == Kind::Separation))
+                break;
+        }
+    }
+    return changes;
+}
+
+LineText::Changes LineText::redo()
+{
+    Changes changes;
     if (!isRedoAvailable())
-        return {cursor_, {}, {}};
-    const Change& change = steps_[done_++].change;
-    return apply(change.start, change.start + static_cast<int>(change.removed.size()), change.inserted);
+        return changes;
+    anchor_ = cursor_;
+    while (done_ < steps_.size()) {
+        const Step& step = steps_[done_++];
+        for (Change& change : redoStep(step))
+            changes.push_back(std::move(change));
+        if (done_ < steps_.size()) {
+            const Kind next = steps_[done_].kind;
+            if (next != step.kind && step.kind < Kind::SelectionRemoval && next != Kind::Separation
+                && (next < Kind::SelectionRemoval || step.kind == Kind::Separation))
+                break;
+        }
+    }
+    return changes;
 }
 
 int LineText::nextCharacter(int position) const
@@ -145,22 +289,22 @@ int LineText::previousCodePoint(int position) const
 int LineText::nextWord(int position) const
 {
     const int length = static_cast<int>(text_.size());
-    if (position < length && kindOf(text_[position]) != Kind::Blank) {
-        const Kind kind = kindOf(text_[position]);
+    if (position < length && kindOf(text_[position]) != CharacterKind::Blank) {
+        const CharacterKind kind = kindOf(text_[position]);
         while (position < length && kindOf(text_[position]) == kind)
             ++position;
     }
-    while (position < length && kindOf(text_[position]) == Kind::Blank)
+    while (position < length && kindOf(text_[position]) == CharacterKind::Blank)
         ++position;
     return position;
 }
 
 int LineText::previousWord(int position) const
 {
-    while (position > 0 && kindOf(text_[position - 1]) == Kind::Blank)
+    while (position > 0 && kindOf(text_[position - 1]) == CharacterKind::Blank)
         --position;
     if (position > 0) {
-        const Kind kind = kindOf(text_[position - 1]);
+        const CharacterKind kind = kindOf(text_[position - 1]);
         while (position > 0 && kindOf(text_[position - 1]) == kind)
             --position;
     }
@@ -170,16 +314,10 @@ int LineText::previousWord(int position) const
 std::pair<int, int> LineText::wordAt(int position) const
 {
     const int length = static_cast<int>(text_.size());
-    if (length == 0)
-        return {0, 0};
-    const int at = qBound(0, position < length ? position : length - 1, length - 1);
-    const Kind kind = kindOf(text_[at]);
-    int start = at;
-    int end = at + 1;
-    while (start > 0 && kindOf(text_[start - 1]) == kind)
-        --start;
-    while (end < length && kindOf(text_[end]) == kind)
-        ++end;
+    const int start = previousWord(qMin(position + 1, length));
+    int end = nextWord(start);
+    while (end > position && text_[end - 1].isSpace())
+        --end;
     return {start, end};
 }
 

@@ -60,8 +60,9 @@ QStyleOptionFrame frameOption(const QWidget& field)
     return option;
 }
 
-// A key that types its text: a printable text without Ctrl (Ctrl with Alt
-// is AltGr), or a formatting character however it was typed.
+// A key that types its text: a printable text unless Ctrl alone or with
+// Shift is held (Ctrl with Alt is AltGr; Ctrl on the keypad types), or a
+// formatting character however it was typed.
 bool typesText(const QKeyEvent* event)
 {
     const QString text = event->text();
@@ -70,73 +71,93 @@ bool typesText(const QKeyEvent* event)
     const QChar first = text.front();
     if (first.category() == QChar::Other_Format)
         return true;
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
         return false;
     return first.isPrint() || first.category() == QChar::Other_PrivateUse
            || (first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
 }
 
-bool isPlainMoveKey(const QKeyEvent* event)
+// A key without Ctrl, Alt or Meta that the field takes before any shortcut
+// of the window: a character, the arrows, Home, End, Backspace and Delete.
+bool isPlainFieldKey(const QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (modifiers != Qt::NoModifier)
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier && modifiers != Qt::KeypadModifier)
         return false;
     switch (event->key()) {
-    case Qt::Key_Backspace:
     case Qt::Key_Delete:
+    case Qt::Key_Backspace:
     case Qt::Key_Home:
     case Qt::Key_End:
     case Qt::Key_Left:
     case Qt::Key_Right:
         return true;
     default:
-        return false;
+        return event->key() < Qt::Key_Escape;
     }
 }
 
-constexpr QKeySequence::StandardKey kEditingKeys[] = {
-    QKeySequence::Undo,
-    QKeySequence::Redo,
-    QKeySequence::SelectAll,
-    QKeySequence::Copy,
-    QKeySequence::Cut,
-    QKeySequence::Paste,
-    QKeySequence::MoveToStartOfLine,
-    QKeySequence::MoveToStartOfBlock,
-    QKeySequence::MoveToStartOfDocument,
-    QKeySequence::MoveToEndOfLine,
-    QKeySequence::MoveToEndOfBlock,
-    QKeySequence::MoveToEndOfDocument,
-    QKeySequence::SelectStartOfLine,
-    QKeySequence::SelectStartOfBlock,
-    QKeySequence::SelectStartOfDocument,
-    QKeySequence::SelectEndOfLine,
-    QKeySequence::SelectEndOfBlock,
-    QKeySequence::SelectEndOfDocument,
-    QKeySequence::MoveToNextChar,
-    QKeySequence::MoveToPreviousChar,
-    QKeySequence::SelectNextChar,
-    QKeySequence::SelectPreviousChar,
-    QKeySequence::MoveToNextWord,
-    QKeySequence::MoveToPreviousWord,
-    QKeySequence::SelectNextWord,
-    QKeySequence::SelectPreviousWord,
-    QKeySequence::DeleteStartOfWord,
-    QKeySequence::DeleteEndOfWord,
-    QKeySequence::Delete,
-    QKeySequence::Backspace,
-};
-
-bool matchesAny(QKeyEvent* event, std::initializer_list<QKeySequence::StandardKey> keys)
+// The platform's key scheme, read from its bindings: only the X11 scheme
+// deletes the whole line (Ctrl+U), and only the Windows scheme has no key
+// to delete to the end of the line.
+bool x11Keys()
 {
-    for (const QKeySequence::StandardKey key : keys)
-        if (event->matches(key))
-            return true;
-    return false;
+    return !QKeySequence::keyBindings(QKeySequence::DeleteCompleteLine).isEmpty();
+}
+bool windowsKeys()
+{
+    return QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).isEmpty();
 }
 
 }  // namespace
+
+// The editing keys, in the order they are matched, and whether each one
+// goes to the field before any shortcut of the window, as the toolkit's
+// line edit takes them.
+const TextField::EditingKey TextField::kEditingKeys[] = {
+    {QKeySequence::Undo, EditingAction::Undo, true},
+    {QKeySequence::Redo, EditingAction::Redo, true},
+    {QKeySequence::SelectAll, EditingAction::SelectAll, true},
+    {QKeySequence::Copy, EditingAction::Copy, true},
+    {QKeySequence::Paste, EditingAction::Paste, true},
+    {QKeySequence::Cut, EditingAction::Cut, true},
+    {QKeySequence::DeleteEndOfLine, EditingAction::DeleteEndOfLine, false},
+    {QKeySequence::MoveToStartOfLine, EditingAction::Home, true},
+    {QKeySequence::MoveToStartOfBlock, EditingAction::Home, false},
+    {QKeySequence::MoveToEndOfLine, EditingAction::End, true},
+    {QKeySequence::MoveToEndOfBlock, EditingAction::End, false},
+    {QKeySequence::SelectStartOfLine, EditingAction::SelectToHome, true},
+    {QKeySequence::SelectStartOfBlock, EditingAction::SelectToHome, true},
+    {QKeySequence::SelectEndOfLine, EditingAction::SelectToEnd, true},
+    {QKeySequence::SelectEndOfBlock, EditingAction::SelectToEnd, true},
+    {QKeySequence::MoveToNextChar, EditingAction::NextCharacter, false},
+    {QKeySequence::SelectNextChar, EditingAction::SelectNextCharacter, false},
+    {QKeySequence::MoveToPreviousChar, EditingAction::PreviousCharacter, false},
+    {QKeySequence::SelectPreviousChar, EditingAction::SelectPreviousCharacter, false},
+    {QKeySequence::MoveToNextWord, EditingAction::NextWord, true},
+    {QKeySequence::MoveToPreviousWord, EditingAction::PreviousWord, true},
+    {QKeySequence::SelectNextWord, EditingAction::SelectNextWord, true},
+    {QKeySequence::SelectPreviousWord, EditingAction::SelectPreviousWord, true},
+    {QKeySequence::Delete, EditingAction::Delete, false},
+    {QKeySequence::DeleteEndOfWord, EditingAction::DeleteEndOfWord, false},
+    {QKeySequence::DeleteStartOfWord, EditingAction::DeleteStartOfWord, false},
+    {QKeySequence::DeleteCompleteLine, EditingAction::DeleteCompleteLine, true},
+    // Taken before the window's shortcuts, though the field does nothing
+    // with them.
+    {QKeySequence::MoveToStartOfDocument, EditingAction::None, true},
+    {QKeySequence::MoveToEndOfDocument, EditingAction::None, true},
+    {QKeySequence::SelectStartOfDocument, EditingAction::None, true},
+    {QKeySequence::SelectEndOfDocument, EditingAction::None, true},
+};
+
+const TextField::EditingKey* TextField::editingKeyOf(const QKeyEvent* event)
+{
+    for (const EditingKey& key : kEditingKeys)
+        if (event->matches(key.key))
+            return &key;
+    return nullptr;
+}
 
 TextField::TextField(QWidget* parent) : QWidget(parent)
 {
@@ -191,7 +212,11 @@ void TextField::setSelection(int start, int length)
 
 void TextField::selectAll()
 {
-    setSelection(0, static_cast<int>(text_.text().size()));
+    const int oldCursor = text_.cursor();
+    const int oldAnchor = text_.anchor();
+    text_.select(0, 0);
+    text_.moveCursor(static_cast<int>(text_.text().size()), true);
+    selectionMoved(oldCursor, oldAnchor);
 }
 
 void TextField::deselect()
@@ -201,38 +226,37 @@ void TextField::deselect()
 
 void TextField::insert(const QString& text)
 {
-    replace(text_.selectionStart(), text_.selectionEnd(), text);
+    edit([&] { return text_.insert(text); });
 }
 
 void TextField::clear()
 {
-    replace(0, static_cast<int>(text_.text().size()), QString());
+    edit([&] {
+        text_.select(0, static_cast<int>(text_.text().size()));
+        LineText::Changes changes = text_.removeSelection();
+        text_.separate();
+        return changes;
+    });
 }
 
 void TextField::backspace()
 {
-    if (text_.hasSelection())
-        insert(QString());
-    else
-        replace(text_.previousCodePoint(text_.cursor()), text_.cursor(), QString());
+    edit([&] { return text_.backspace(); });
 }
 
 void TextField::del()
 {
-    if (text_.hasSelection())
-        insert(QString());
-    else
-        replace(text_.cursor(), text_.nextCharacter(text_.cursor()), QString());
+    edit([&] { return text_.del(); });
 }
 
 void TextField::undo()
 {
-    textReplaced(text_.undo());
+    edit([&] { return text_.undo(); });
 }
 
 void TextField::redo()
 {
-    textReplaced(text_.redo());
+    edit([&] { return text_.redo(); });
 }
 
 void TextField::cut()
@@ -240,7 +264,7 @@ void TextField::cut()
     if (!text_.hasSelection())
         return;
     copy();
-    insert(QString());
+    del();
 }
 
 void TextField::copy() const
@@ -252,8 +276,12 @@ void TextField::copy() const
 void TextField::paste(QClipboard::Mode mode)
 {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (!pasted.isEmpty() || text_.hasSelection())
-        insert(pasted);
+    if (pasted.isEmpty() && !text_.hasSelection())
+        return;
+    // A paste is undone on its own.
+    text_.separate();
+    insert(pasted);
+    text_.separate();
 }
 
 QMenu* TextField::createStandardContextMenu()
@@ -281,7 +309,7 @@ QMenu* TextField::createStandardContextMenu()
     add("&Copy", QKeySequence::Copy, "edit-copy", selection, [this] { copy(); });
     add("&Paste", QKeySequence::Paste, "edit-paste", !QGuiApplication::clipboard()->text().isEmpty(),
         [this] { paste(); });
-    add("Delete", QKeySequence::UnknownKey, "edit-delete", selection, [this] { insert(QString()); });
+    add("Delete", QKeySequence::UnknownKey, "edit-delete", selection, [this] { deleteSelection(); });
     menu->addSeparator();
     const bool allSelected = text_.selectionStart() == 0 && text_.selectionEnd() == text_.text().size();
     add("Select All", QKeySequence::SelectAll, "edit-select-all", !text_.text().isEmpty() && !allSelected,
@@ -378,12 +406,8 @@ bool TextField::event(QEvent* event)
 
 bool TextField::handlesShortcut(QKeyEvent* event) const
 {
-    if (typesText(event) || isPlainMoveKey(event))
-        return true;
-    for (const QKeySequence::StandardKey key : kEditingKeys)
-        if (event->matches(key))
-            return true;
-    return false;
+    const EditingKey* key = editingKeyOf(event);
+    return (key && key->beforeShortcuts) || isPlainFieldKey(event);
 }
 
 void TextField::paintEvent(QPaintEvent*)
@@ -422,61 +446,117 @@ void TextField::keyPressEvent(QKeyEvent* event)
 
 bool TextField::handleKey(QKeyEvent* event)
 {
+    const EditingKey* key = editingKeyOf(event);
+    if (key && key->action != EditingAction::None) {
+        perform(key->action, event);
+    } else if (!key && event->key() == Qt::Key_Backspace) {
+        perform(event->modifiers() & Qt::ControlModifier ? EditingAction::DeleteStartOfWord : EditingAction::Backspace,
+                event);
+    } else if (!key && typesText(event)) {
+        insert(event->text());
+        return true;
+    } else {
+        return false;
+    }
+    copySelectionForMiddleButton();
+    return true;
+}
+
+void TextField::perform(EditingAction action, const QKeyEvent* event)
+{
     const int size = static_cast<int>(text_.text().size());
     const int cursor = text_.cursor();
-    const bool selection = text_.hasSelection();
-    using Key = QKeySequence;
-    if (event->matches(Key::Undo))
+    // Left and Right with a selection go to its end on the X11 and macOS
+    // schemes, and one character on from the caret on the Windows one.
+    const bool collapses = text_.hasSelection() && !windowsKeys();
+    switch (action) {
+    case EditingAction::None:
+        break;
+    case EditingAction::Undo:
         undo();
-    else if (event->matches(Key::Redo))
+        break;
+    case EditingAction::Redo:
         redo();
-    else if (event->matches(Key::SelectAll))
+        break;
+    case EditingAction::SelectAll:
         selectAll();
-    else if (event->matches(Key::Copy))
+        break;
+    case EditingAction::Copy:
         copy();
-    else if (event->matches(Key::Cut))
+        break;
+    case EditingAction::Paste:
+        paste(x11Keys() && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
+                      && event->key() == Qt::Key_Insert
+                  ? QClipboard::Selection
+                  : QClipboard::Clipboard);
+        break;
+    case EditingAction::Cut:
         cut();
-    else if (event->matches(Key::Paste))
-        paste();
-    else if (matchesAny(event, {Key::MoveToStartOfLine, Key::MoveToStartOfBlock, Key::MoveToStartOfDocument}))
-        moveCursor(0, false);
-    else if (matchesAny(event, {Key::MoveToEndOfLine, Key::MoveToEndOfBlock, Key::MoveToEndOfDocument}))
-        moveCursor(size, false);
-    else if (matchesAny(event, {Key::SelectStartOfLine, Key::SelectStartOfBlock, Key::SelectStartOfDocument}))
-        moveCursor(0, true);
-    else if (matchesAny(event, {Key::SelectEndOfLine, Key::SelectEndOfBlock, Key::SelectEndOfDocument}))
-        moveCursor(size, true);
-    else if (event->matches(Key::MoveToNextChar))
-        moveCursor(selection ? text_.selectionEnd() : text_.nextCharacter(cursor), false);
-    else if (event->matches(Key::MoveToPreviousChar))
-        moveCursor(selection ? text_.selectionStart() : text_.previousCharacter(cursor), false);
-    else if (event->matches(Key::SelectNextChar))
-        moveCursor(text_.nextCharacter(cursor), true);
-    else if (event->matches(Key::SelectPreviousChar))
-        moveCursor(text_.previousCharacter(cursor), true);
-    else if (event->matches(Key::MoveToNextWord))
-        moveCursor(text_.nextWord(cursor), false);
-    else if (event->matches(Key::MoveToPreviousWord))
-        moveCursor(text_.previousWord(cursor), false);
-    else if (event->matches(Key::SelectNextWord))
-        moveCursor(text_.nextWord(cursor), true);
-    else if (event->matches(Key::SelectPreviousWord))
-        moveCursor(text_.previousWord(cursor), true);
-    else if (event->matches(Key::DeleteStartOfWord))
-        selection ? insert(QString()) : replace(text_.previousWord(cursor), cursor, QString());
-    else if (event->matches(Key::DeleteEndOfWord))
-        selection ? insert(QString()) : replace(cursor, text_.nextWord(cursor), QString());
-    else if (event->matches(Key::Delete))
+        break;
+    case EditingAction::DeleteEndOfLine:
+        setSelection(cursor, size - cursor);
+        copy();
         del();
-    else if (event->matches(Key::Backspace) || (event->key() == Qt::Key_Backspace && isPlainMoveKey(event)))
+        break;
+    case EditingAction::DeleteCompleteLine:
+        setSelection(0, size);
+        copy();
+        del();
+        break;
+    case EditingAction::Home:
+        moveCursor(0, false);
+        break;
+    case EditingAction::End:
+        moveCursor(size, false);
+        break;
+    case EditingAction::SelectToHome:
+        moveCursor(0, true);
+        break;
+    case EditingAction::SelectToEnd:
+        moveCursor(size, true);
+        break;
+    case EditingAction::NextCharacter:
+        moveCursor(collapses ? text_.selectionEnd() : text_.nextCharacter(cursor), false);
+        break;
+    case EditingAction::PreviousCharacter:
+        moveCursor(collapses ? text_.selectionStart() : text_.previousCharacter(cursor), false);
+        break;
+    case EditingAction::SelectNextCharacter:
+        moveCursor(text_.nextCharacter(cursor), true);
+        break;
+    case EditingAction::SelectPreviousCharacter:
+        moveCursor(text_.previousCharacter(cursor), true);
+        break;
+    case EditingAction::NextWord:
+        moveCursor(text_.nextWord(cursor), false);
+        break;
+    case EditingAction::PreviousWord:
+        moveCursor(text_.previousWord(cursor), false);
+        break;
+    case EditingAction::SelectNextWord:
+        moveCursor(text_.nextWord(cursor), true);
+        break;
+    case EditingAction::SelectPreviousWord:
+        moveCursor(text_.previousWord(cursor), true);
+        break;
+    case EditingAction::Backspace:
         backspace();
-    else if (typesText(event))
-        replace(text_.selectionStart(), text_.selectionEnd(), event->text(), LineText::Typing::Yes);
-    else
-        return false;
-    if (text_.hasSelection())
-        copySelectionForMiddleButton();
-    return true;
+        break;
+    case EditingAction::Delete:
+        del();
+        break;
+    // A word is deleted as a selection, which its undo gives back.
+    case EditingAction::DeleteEndOfWord:
+        if (!text_.hasSelection())
+            moveCursor(text_.nextWord(cursor), true);
+        del();
+        break;
+    case EditingAction::DeleteStartOfWord:
+        if (!text_.hasSelection())
+            moveCursor(text_.previousWord(cursor), true);
+        del();
+        break;
+    }
 }
 
 void TextField::inputMethodEvent(QInputMethodEvent* event)
@@ -484,13 +564,8 @@ void TextField::inputMethodEvent(QInputMethodEvent* event)
     // A selection the input method asks for counts from the start of the
     // text it was told of around the caret.
     const int surroundingStart = qMax(0, text_.cursor() - kSurroundingText);
-    int start = text_.selectionStart();
-    int end = text_.selectionEnd();
-    if (event->replacementLength() > 0 || event->replacementStart() != 0) {
-        start = qBound(0, text_.cursor() + event->replacementStart(), static_cast<int>(text_.text().size()));
-        end = start + event->replacementLength();
-    }
-    const bool replaces = !event->commitString().isEmpty() || start != end;
+    const QString commit = event->commitString();
+    const bool input = !commit.isEmpty() || event->preeditString() != preedit_ || event->replacementLength() > 0;
     preedit_ = event->preeditString();
     preeditCursor_ = static_cast<int>(preedit_.size());
     preeditCaretShown_ = true;
@@ -504,8 +579,35 @@ void TextField::inputMethodEvent(QInputMethodEvent* event)
         }
     }
     shown_.reset();
-    if (replaces)
-        replace(start, end, event->commitString());
+    if (input) {
+        edit([&] {
+            // The text typed replaces the selection, then the range the
+            // input method names around the caret; without a text the caret
+            // stays where it was in what is left.
+            LineText::Changes changes = text_.removeSelection();
+            const int size = static_cast<int>(text_.text().size());
+            const int replacementStart = event->replacementStart();
+            const int length = event->replacementLength();
+            int caret = text_.cursor();
+            if (replacementStart <= 0)
+                caret += static_cast<int>(commit.size()) - qMin(-replacementStart, length);
+            const int start = qBound(0, text_.cursor() + replacementStart, size);
+            text_.select(start, start);
+            if (length > 0) {
+                text_.select(qMin(start + length, size), start);
+                for (LineText::Change& change : text_.removeSelection())
+                    changes.push_back(std::move(change));
+            }
+            if (commit.isEmpty()) {
+                text_.select(qBound(0, caret, static_cast<int>(text_.text().size())),
+                             qBound(0, caret, static_cast<int>(text_.text().size())));
+            } else {
+                for (LineText::Change& change : text_.insert(commit))
+                    changes.push_back(std::move(change));
+            }
+            return changes;
+        });
+    }
     for (const QInputMethodEvent::Attribute& attribute : event->attributes())
         if (attribute.type == QInputMethodEvent::Selection && preedit_.isEmpty())
             setSelection(surroundingStart + attribute.start, attribute.length);
@@ -515,6 +617,7 @@ void TextField::inputMethodEvent(QInputMethodEvent* event)
 
 void TextField::mousePressEvent(QMouseEvent* event)
 {
+    pressedAt_ = event->position().toPoint();
     if (event->button() == Qt::RightButton)
         return;
     const QPoint at = event->position().toPoint();
@@ -527,10 +630,23 @@ void TextField::mousePressEvent(QMouseEvent* event)
     moveCursor(positionAt(at), event->modifiers() & Qt::ShiftModifier);
 }
 
+// The pointer dragged with the left button selects up to it; dragged further
+// than the style's threshold below the line or above it, it selects to the
+// end or the start.
 void TextField::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton)
-        moveCursor(positionAt(event->position().toPoint()), true);
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint at = event->position().toPoint();
+    const int threshold = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
+    const int size = static_cast<int>(text_.text().size());
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    if (threshold > 0 && at.y() > pressedAt_.y() + threshold)
+        moveCursor(rightToLeft ? 0 : size, true);
+    else if (threshold > 0 && at.y() + threshold < pressedAt_.y())
+        moveCursor(rightToLeft ? size : 0, true);
+    else
+        moveCursor(positionAt(at), true);
 }
 
 void TextField::mouseReleaseEvent(QMouseEvent* event)
@@ -550,14 +666,10 @@ void TextField::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint at = event->position().toPoint();
-    // The word of the character under the pointer, whichever half of it the
-    // pointer is on.
-    const Shown& piece = shown();
-    const int under =
-        textPosition(piece, piece.layout->lineAt(0).xToCursor(at.x() - piece.origin.x(), QTextLine::CursorOnCharacter));
-    const auto [start, end] = text_.wordAt(under);
-    setSelection(start, end - start);
-    copySelectionForMiddleButton();
+    // The word at the caret position nearest the pointer.
+    const auto [start, end] = text_.wordAt(positionAt(at));
+    moveCursor(start, false);
+    moveCursor(end, true);
     tripleClick_.start(QApplication::doubleClickInterval(), this);
     tripleClickAt_ = at;
 }
@@ -659,24 +771,35 @@ void TextField::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-void TextField::replace(int start, int end, const QString& inserted, LineText::Typing typing)
+template <class Edit>
+void TextField::edit(Edit&& edit)
 {
     const int oldCursor = text_.cursor();
     const int oldAnchor = text_.anchor();
-    if (!textReplaced(text_.replace(start, end, inserted, typing)))
+    if (!textReplaced(edit()))
         selectionMoved(oldCursor, oldAnchor);
+}
+
+void TextField::deleteSelection()
+{
+    edit([&] {
+        LineText::Changes changes = text_.removeSelection();
+        text_.separate();
+        return changes;
+    });
 }
 
 // After a change of the text: the view, the caret, assistive technologies,
 // the input method and the field's listeners follow. Returns whether the text
 // changed at all.
-bool TextField::textReplaced(const LineText::Change& change)
+bool TextField::textReplaced(const LineText::Changes& changes)
 {
-    if (change.removed.isEmpty() && change.inserted.isEmpty())
+    if (changes.empty())
         return false;
     shown_.reset();
     showCaret();
-    announce(change);
+    for (const LineText::Change& change : changes)
+        announce(change);
     updateMicroFocus();
     emit textChanged(text());
     return true;

@@ -6,6 +6,7 @@
 #include <QBasicTimer>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -101,10 +102,29 @@ private:
     // character in the text, and where that character is drawn.
     struct Shown;
 
+    enum class EditingAction {
+        None, Undo, Redo, SelectAll, Copy, Paste, Cut, DeleteEndOfLine, DeleteCompleteLine, Home, End,
+        SelectToHome, SelectToEnd, NextCharacter, PreviousCharacter, SelectNextCharacter,
+        SelectPreviousCharacter, NextWord, PreviousWord, SelectNextWord, SelectPreviousWord, Backspace,
+        Delete, DeleteEndOfWord, DeleteStartOfWord,
+    };
+    struct EditingKey {
+        QKeySequence::StandardKey key;
+        EditingAction action;
+        bool beforeShortcuts;
+    };
+    static const EditingKey kEditingKeys[];
+    static const EditingKey* editingKeyOf(const QKeyEvent* event);
+
     bool handleKey(QKeyEvent* event);
     bool handlesShortcut(QKeyEvent* event) const;
-    void replace(int start, int end, const QString& inserted, LineText::Typing typing = LineText::Typing::No);
-    bool textReplaced(const LineText::Change& change);
+    void perform(EditingAction action, const QKeyEvent* event);
+    // Makes an edit of the text and lets the view, the caret, assistive
+    // technologies and the field's listeners follow.
+    template <class Edit>
+    void edit(Edit&& edit);
+    void deleteSelection();
+    bool textReplaced(const LineText::Changes& changes);
     void announce(const LineText::Change& change);
     void moveCursor(int position, bool mark);
     void selectionMoved(int oldCursor, int oldAnchor);
@@ -134,6 +154,8 @@ private:
     mutable std::unique_ptr<Shown> shown_;
     bool caretShown_ = false;
     QBasicTimer blink_;
+    // Where the left button was last pressed.
+    QPoint pressedAt_;
     QBasicTimer tripleClick_;
     QPoint tripleClickAt_;
 };

@@ -285,6 +285,10 @@ class TextFieldTest : public QObject {
 
     // Whether the platform's keys redo with Ctrl+Y as well as Ctrl+Shift+Z
     // (not so on X11 without a desktop's key theme).
+    // Whether the platform's keys are those of the Windows scheme, which has
+    // no key to delete to the end of the line.
+    static bool windowsKeys() { return QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).isEmpty(); }
+
     static bool redoesWithCtrlY()
     {
         return QKeySequence::keyBindings(QKeySequence::Redo).contains(QKeySequence(Qt::CTRL | Qt::Key_Y));
@@ -378,10 +382,14 @@ private slots:
                                     << 0;
         QTest::newRow("Shift+End") << kWords << 6 << Keys().press(Qt::Key_End, kShift) << kWords << 16 << "beta gamma"
                                    << 0;
-        QTest::newRow("Right goes to the end of a selection")
-            << kWords << 10 << Keys().press(Qt::Key_Home, kShift).press(Qt::Key_Right) << kWords << 10 << "" << 0;
-        QTest::newRow("Left goes to the start of a selection")
-            << kWords << 0 << Keys().press(Qt::Key_End, kShift).press(Qt::Key_Left) << kWords << 0 << "" << 0;
+        // To the selection's end on the X11 scheme, one character on from
+        // the caret on the Windows one.
+        QTest::newRow("Right after a selection")
+            << kWords << 10 << Keys().press(Qt::Key_Home, kShift).press(Qt::Key_Right) << kWords
+            << (windowsKeys() ? 1 : 10) << "" << 0;
+        QTest::newRow("Left after a selection")
+            << kWords << 0 << Keys().press(Qt::Key_End, kShift).press(Qt::Key_Left) << kWords
+            << (windowsKeys() ? 15 : 0) << "" << 0;
 
         QTest::newRow("Ctrl+Left") << kWords << 16 << Keys().press(Qt::Key_Left, kCtrl) << kWords << 11 << "" << 0;
         QTest::newRow("Ctrl+Left twice") << kWords << 16 << Keys().press(Qt::Key_Left, kCtrl).press(Qt::Key_Left, kCtrl)
@@ -439,7 +447,7 @@ private slots:
                                << kWords << 11 << "gamma" << 2;
         QTest::newRow("Ctrl+Backspace") << kWords << 16
                                         << Keys().press(Qt::Key_Backspace, kCtrl).press(Qt::Key_Z, kCtrl) << kWords
-                                        << 16 << "" << 2;
+                                        << 11 << "gamma" << 2;
     }
     void undoRedoKeys() { keysLeave(); }
 
@@ -535,8 +543,9 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
-    // A double click selects the word, run of separators or run of blanks
-    // under the pointer; a third click at the same place selects all.
+    // A double click selects the word or run of separators at the caret
+    // position nearest the pointer, and on a blank the word before it; a
+    // third click at the same place selects all.
     void multipleClicks_data()
     {
         QTest::addColumn<Spot>("spot");
@@ -552,9 +561,9 @@ private slots:
         QTest::newRow("inside a word") << Spot::LeftSide << 7 << false << Spot::LeftSide << 0 << 10 << "beta";
         QTest::newRow("a word's first letter") << Spot::LeftSide << 6 << false << Spot::LeftSide << 0 << 10 << "beta";
         QTest::newRow("a word's last letter, its right side")
-            << Spot::RightSide << 9 << false << Spot::LeftSide << 0 << 10 << "beta";
+            << Spot::RightSide << 9 << false << Spot::LeftSide << 0 << 11 << ",";
         QTest::newRow("a separator") << Spot::LeftSide << 10 << false << Spot::LeftSide << 0 << 11 << ",";
-        QTest::newRow("a blank") << Spot::LeftSide << 5 << false << Spot::LeftSide << 0 << 6 << " ";
+        QTest::newRow("a blank") << Spot::LeftSide << 5 << false << Spot::LeftSide << 0 << 5 << "alpha";
         QTest::newRow("the first word") << Spot::LeftEdge << 0 << false << Spot::LeftSide << 0 << 5 << "alpha";
         QTest::newRow("past the end") << Spot::PastTheEnd << 0 << false << Spot::LeftSide << 0 << 17 << "gamma";
         QTest::newRow("triple click") << Spot::LeftSide << 7 << true << Spot::LeftSide << 7 << 17
@@ -920,7 +929,7 @@ private slots:
         QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << kCtrl << "" << true << typed << 6 << "";
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << "" << true << "alpha beta"
                                    << 10 << "";
-        QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << kCtrl << "" << true << "alpha " << 6 << "";
+        QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << kCtrl << "" << false << typed << 11 << "";
         QTest::newRow("a letter") << int(Qt::Key_Y) << Qt::KeyboardModifiers() << "y" << true << "alpha betaxy" << 12
                                   << "";
         QTest::newRow("Shift and a letter") << int(Qt::Key_Y) << kShift << "Y" << true << "alpha betaxY" << 12 << "";

@@ -1,0 +1,563 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Our text field against the toolkit's own line edit. Each is shown in a
+// window of its own, with the same geometry, font, palette and style, and
+// takes the same run of keys, mouse events, input-method events and drops;
+// after every input the text, caret, selection, undo and redo, both
+// clipboards and the drawn pixels must be the same. Table cases cover the
+// editing behaviours one by one; seeded random runs mix them over texts of
+// digits, signs, separators, blanks, combining marks, emoji and runs of both
+// directions.
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRandomGenerator>
+#include <QStyleHints>
+#include <QtTest>
+
+#include "form1_controls.h"
+#include "form_fixture.h"
+#include "text_field.h"
+#include "window_face.h"
+
+using matrices::TextField;
+
+namespace {
+
+// One input, as both fields take it.
+struct Input {
+    QString label;
+    std::function<void(QWidget*)> act;
+};
+using Inputs = QList<Input>;
+
+// The fields' height, and where the pointer goes up and down: the line's
+// middle.
+constexpr int kHeight = 32;
+constexpr int kMiddle = kHeight / 2;
+// A grid cell, and a line wide enough for a short text to fit.
+constexpr int kCellWidth = 65;
+constexpr int kLineWidth = 300;
+
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+Input key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QString name = QKeySequence(modifiers | key).toString(QKeySequence::PortableText);
+    return {name, [=](QWidget* field) { QTest::keyClick(field, key, modifiers); }};
+}
+
+// A key of the keypad, with its text.
+Input keypad(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    return {QStringLiteral("keypad ") + QKeySequence(modifiers | key).toString(QKeySequence::PortableText),
+            [=](QWidget* field) {
+                QKeyEvent press(QEvent::KeyPress, key, modifiers | Qt::KeypadModifier, text);
+                QKeyEvent release(QEvent::KeyRelease, key, modifiers | Qt::KeypadModifier, text);
+                QApplication::sendEvent(field, &press);
+                QApplication::sendEvent(field, &release);
+            }};
+}
+
+// Typed as keys, one character (a code point) at a time, each with its text.
+Input type(const QString& text)
+{
+    return {QStringLiteral("type \"%1\"").arg(text), [=](QWidget* field) {
+                for (const char32_t c : text.toUcs4()) {
+                    const QString one = QString::fromUcs4(&c, 1);
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
+                    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
+                    QApplication::sendEvent(field, &press);
+                    QApplication::sendEvent(field, &release);
+                }
+            }};
+}
+
+Input click(int x, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    return {QStringLiteral("click %1 at %2").arg(int(button)).arg(x),
+            [=](QWidget* field) { QTest::mouseClick(field, button, modifiers, {x, kMiddle}); }};
+}
+
+Input doubleClick(int x)
+{
+    return {QStringLiteral("double click at %1").arg(x), [=](QWidget* field) {
+                QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, {x, kMiddle});
+                QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, {x, kMiddle});
+                QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, {x, kMiddle});
+            }};
+}
+
+// The left button pressed at one point, moved to another and released there.
+Input drag(QPoint from, QPoint to)
+{
+    return {QStringLiteral("drag from %1,%2 to %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()),
+            [=](QWidget* field) {
+                QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, from);
+                QMouseEvent move(QEvent::MouseMove, to, field->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(field, &move);
+                QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, to);
+            }};
+}
+
+// An input method's event: a composition with its caret at its end, and a
+// text committed, which may replace a range around the caret.
+Input compose(const QString& preedit, const QString& commit = {}, int replaceFrom = 0, int replaceLength = 0)
+{
+    return {QStringLiteral("compose \"%1\" commit \"%2\" over %3,%4")
+                .arg(preedit, commit)
+                .arg(replaceFrom)
+                .arg(replaceLength),
+            [=](QWidget* field) {
+                QList<QInputMethodEvent::Attribute> attributes;
+                attributes.append({QInputMethodEvent::Cursor, static_cast<int>(preedit.size()), 1});
+                QInputMethodEvent event(preedit, attributes);
+                if (!commit.isEmpty() || replaceFrom != 0 || replaceLength != 0)
+                    event.setCommitString(commit, replaceFrom, replaceLength);
+                QApplication::sendEvent(field, &event);
+            }};
+}
+
+// A text dragged from elsewhere over the field: entering at `x`, then
+// dropped there, or leaving again.
+Input dragOver(int x, const QString& text, bool drop)
+{
+    return {QStringLiteral("%1 \"%2\" at %3").arg(drop ? "drop" : "drag over and away").arg(text).arg(x),
+            [=](QWidget* field) {
+                QMimeData data;
+                data.setText(text);
+                const QPoint at(x, kMiddle);
+                QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(field, &enter);
+                QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(field, &move);
+                if (drop) {
+                    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(field, &dropped);
+                } else {
+                    QDragLeaveEvent leave;
+                    QApplication::sendEvent(field, &leave);
+                }
+            }};
+}
+
+Input setClipboard(const QString& text, QClipboard::Mode mode = QClipboard::Clipboard)
+{
+    return {QStringLiteral("clipboard %1 holds \"%2\"").arg(int(mode)).arg(text),
+            [=](QWidget*) { QGuiApplication::clipboard()->setText(text, mode); }};
+}
+
+// What a user can see of a field, and what its editing keys would act on.
+struct Seen {
+    QString text;
+    int cursor = 0;
+    int selectionStart = -1;
+    QString selected;
+    bool undo = false;
+    bool redo = false;
+    QString clipboard;
+    QString selection;
+    QImage picture;
+
+    QStringList differencesFrom(const Seen& other) const
+    {
+        QStringList differences;
+        const auto differ = [&](const char* what, const auto& ours, const auto& theirs) {
+            if (ours != theirs)
+                differences << QStringLiteral("%1: ours %2, the line edit's %3")
+                                   .arg(QLatin1String(what), QVariant(ours).toString(), QVariant(theirs).toString());
+        };
+        differ("text", text, other.text);
+        differ("caret", cursor, other.cursor);
+        differ("selection start", selectionStart, other.selectionStart);
+        differ("selected", selected, other.selected);
+        differ("undo", undo, other.undo);
+        differ("redo", redo, other.redo);
+        differ("clipboard", clipboard, other.clipboard);
+        differ("selection clipboard", selection, other.selection);
+        if (picture != other.picture)
+            differences << QStringLiteral("pixels");
+        return differences;
+    }
+};
+
+template <class Field>
+Seen seenIn(Field& field)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    return {field.text(),
+            field.cursorPosition(),
+            field.selectionStart(),
+            field.selectedText(),
+            field.isUndoAvailable(),
+            field.isRedoAvailable(),
+            clipboard->text(QClipboard::Clipboard),
+            clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString(),
+            field.grab().toImage()};
+}
+
+// One field in a window of its own, shown, active and focused, with a text
+// and the caret at a position.
+template <class Field>
+class Shown {
+public:
+    Shown(int width, const QString& text, int cursor)
+    {
+        window_.setWindowTitle(QString::fromLatin1(Field::staticMetaObject.className()));
+        field_ = new Field(&window_);
+        field_->setGeometry(0, 0, width, kHeight);
+        QFont font(QString::fromLatin1(matrices::kWindowFace));
+        font.setPixelSize(19);
+        font.setBold(true);
+        field_->setFont(font);
+        QPalette palette;
+        palette.setColor(QPalette::Text, QColor(matrices::kRed));
+        field_->setPalette(palette);
+        window_.resize(width, kHeight);
+        window_.show();
+        if (!QTest::qWaitForWindowActive(&window_))
+            qWarning("the window of %s was not activated", window_.windowTitle().toLatin1().constData());
+        field_->setFocus(Qt::OtherFocusReason);
+        QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+        if (QGuiApplication::clipboard()->supportsSelection())
+            QGuiApplication::clipboard()->clear(QClipboard::Selection);
+        field_->setText(text);
+        field_->setCursorPosition(cursor);
+    }
+
+    // What the field shows after each input.
+    QList<Seen> take(const Inputs& inputs)
+    {
+        QList<Seen> seen{seenIn(*field_)};
+        for (const Input& input : inputs) {
+            input.act(field_);
+            seen.append(seenIn(*field_));
+        }
+        return seen;
+    }
+
+private:
+    QWidget window_;
+    Field* field_ = nullptr;
+};
+
+// Where our field and the line edit part, if they do: the first input after
+// which they differ, what differs, and both pictures saved for a look.
+std::optional<QString> firstDifference(const QString& name, int width, const QString& text, int cursor,
+                                       const Inputs& inputs)
+{
+    const QList<Seen> theirs = Shown<QLineEdit>(width, text, cursor).take(inputs);
+    const QList<Seen> ours = Shown<TextField>(width, text, cursor).take(inputs);
+    for (int step = 0; step < ours.size(); ++step) {
+        const QStringList differences = ours[step].differencesFrom(theirs[step]);
+        if (differences.isEmpty())
+            continue;
+        QString report = QStringLiteral("\"%1\" (text \"%2\", caret %3) differs after ").arg(name, text).arg(cursor);
+        report += step == 0 ? QStringLiteral("the set-up") : QStringLiteral("input %1 (%2)").arg(step).arg(inputs[step - 1].label);
+        if (step > 1)
+            report += QStringLiteral(", after %1").arg(inputs[step - 2].label);
+        report += QStringLiteral(":\n  ") + differences.join(QStringLiteral("\n  "));
+        if (ours[step].picture != theirs[step].picture) {
+            const QString stem = QDir::current().filePath(QStringLiteral("difference-%1-").arg(step));
+            ours[step].picture.save(stem + QStringLiteral("ours.png"));
+            theirs[step].picture.save(stem + QStringLiteral("line-edit.png"));
+            report += QStringLiteral("\n  pictures in %1*.png").arg(stem);
+        }
+        return report;
+    }
+    return std::nullopt;
+}
+
+// Texts for the random runs are strung from these pieces.
+const QStringList& textPieces()
+{
+    static const QStringList pieces{
+        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("25"), QStringLiteral("-"), QStringLiteral("+"),
+        QStringLiteral(","), QStringLiteral("."), QStringLiteral("E"), QStringLiteral("e-3"), QStringLiteral(" "),
+        QStringLiteral("  "), QStringLiteral("x"), QStringLiteral(";"), QStringLiteral("="),
+        QString::fromUtf16(u"e\u0301"),             // e and a combining acute accent
+        QString::fromUtf16(u"\U0001F600"),          // an emoji outside the basic plane
+        QString::fromUtf16(u"\U0001F1EB\U0001F1F7"),  // a flag, two code points
+        QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD"),  // Hebrew
+        QString::fromUtf16(u"\u0633\u0644\u0627\u0645"),  // Arabic
+    };
+    return pieces;
+}
+
+QString randomText(QRandomGenerator& random, int pieces)
+{
+    QString text;
+    for (int i = 0; i < pieces; ++i)
+        text += textPieces()[random.bounded(static_cast<int>(textPieces().size()))];
+    return text;
+}
+
+Input randomInput(QRandomGenerator& random, int width)
+{
+    static const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
+        {Qt::Key_Left, {}},       {Qt::Key_Right, {}},         {Qt::Key_Home, {}},         {Qt::Key_End, {}},
+        {Qt::Key_Left, kShift},   {Qt::Key_Right, kShift},     {Qt::Key_Home, kShift},     {Qt::Key_End, kShift},
+        {Qt::Key_Left, kCtrl},    {Qt::Key_Right, kCtrl},      {Qt::Key_Left, kCtrlShift}, {Qt::Key_Right, kCtrlShift},
+        {Qt::Key_Backspace, {}},  {Qt::Key_Delete, {}},        {Qt::Key_Backspace, kCtrl}, {Qt::Key_Delete, kCtrl},
+        {Qt::Key_Z, kCtrl},       {Qt::Key_Z, kCtrlShift},     {Qt::Key_A, kCtrl},         {Qt::Key_C, kCtrl},
+        {Qt::Key_X, kCtrl},       {Qt::Key_V, kCtrl},          {Qt::Key_K, kCtrl},         {Qt::Key_U, kCtrl},
+        {Qt::Key_Insert, kShift}, {Qt::Key_Insert, kCtrl},     {Qt::Key_Delete, kShift},
+    };
+    const int x = random.bounded(-2, width + 2);
+    switch (random.bounded(10)) {
+    case 0:
+    case 1:
+        return type(randomText(random, 1));
+    case 2:
+        return click(x, Qt::LeftButton, random.bounded(4) == 0 ? kShift : Qt::NoModifier);
+    case 3:
+        return doubleClick(x);
+    case 4:
+        return drag({x, kMiddle}, {random.bounded(-10, width + 10), kMiddle + random.bounded(-20, 21)});
+    case 5:
+        return random.bounded(3) == 0 ? dragOver(x, randomText(random, 2), random.bounded(2) == 0)
+                                      : click(x, Qt::MiddleButton);
+    default: {
+        const auto& [code, modifiers] = keys[random.bounded(static_cast<int>(keys.size()))];
+        return key(code, modifiers);
+    }
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Inputs)
+
+class TextFieldVsLineEditTest : public QObject {
+    Q_OBJECT
+
+    static void columns()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<Inputs>("inputs");
+    }
+
+    static void addCase(const char* name, int width, const QString& text, int cursor, const Inputs& inputs)
+    {
+        QTest::newRow(name) << width << text << cursor << inputs;
+    }
+
+    static void compare()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(Inputs, inputs);
+        if (const std::optional<QString> difference =
+                firstDifference(QString::fromLatin1(QTest::currentDataTag()), width, text, cursor, inputs))
+            QFAIL(qPrintable(*difference));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        prepareApplication();
+        // A caret that does not blink: what a field shows does not depend on
+        // when it is looked at.
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+    }
+
+    void editingKeys_data()
+    {
+        columns();
+        const QString number = QStringLiteral("x=-1,25E-7; y = 2.5e+3");
+        addCase("moves", kLineWidth, number, 4,
+                {key(Qt::Key_Left), key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Home), key(Qt::Key_End)});
+        addCase("word moves", kLineWidth, number, 0,
+                {key(Qt::Key_Right, kCtrl), key(Qt::Key_Right, kCtrl), key(Qt::Key_Right, kCtrl),
+                 key(Qt::Key_Right, kCtrl), key(Qt::Key_Right, kCtrl), key(Qt::Key_Left, kCtrl),
+                 key(Qt::Key_Left, kCtrl), key(Qt::Key_Right, kCtrlShift), key(Qt::Key_Left, kCtrlShift)});
+        addCase("selecting keys", kLineWidth, number, 5,
+                {key(Qt::Key_Right, kShift), key(Qt::Key_Right, kShift), key(Qt::Key_Home, kShift),
+                 key(Qt::Key_End, kShift), key(Qt::Key_Left), key(Qt::Key_Left, kShift), key(Qt::Key_Right)});
+        addCase("deleting keys", kLineWidth, number, 10,
+                {key(Qt::Key_Backspace), key(Qt::Key_Delete), key(Qt::Key_Backspace, kCtrl),
+                 key(Qt::Key_Delete, kCtrl), key(Qt::Key_Left, kShift), key(Qt::Key_Delete)});
+        addCase("Ctrl+K deletes to the end", kLineWidth, number, 5,
+                {key(Qt::Key_K, kCtrl), key(Qt::Key_Z, kCtrl), key(Qt::Key_End), key(Qt::Key_V, kCtrl)});
+        addCase("Ctrl+U deletes the line", kLineWidth, number, 5,
+                {key(Qt::Key_U, kCtrl), key(Qt::Key_Z, kCtrl), key(Qt::Key_Home), key(Qt::Key_V, kCtrl)});
+        addCase("Ctrl+keypad digits type them", kLineWidth, QStringLiteral("12"), 1,
+                {keypad(Qt::Key_5, QStringLiteral("5"), kCtrl), keypad(Qt::Key_Period, QStringLiteral("."), kCtrl),
+                 keypad(Qt::Key_7, QStringLiteral("7"))});
+        addCase("clipboard keys", kLineWidth, number, 0,
+                {key(Qt::Key_Right, kCtrlShift), key(Qt::Key_C, kCtrl), key(Qt::Key_End), key(Qt::Key_V, kCtrl),
+                 key(Qt::Key_Home), key(Qt::Key_Right, kCtrlShift), key(Qt::Key_X, kCtrl), key(Qt::Key_Insert, kShift),
+                 key(Qt::Key_Left, kShift), key(Qt::Key_Insert, kCtrl), key(Qt::Key_Delete, kShift)});
+        addCase("Ctrl+Shift+Insert pastes the selection", kLineWidth, QStringLiteral("12"), 2,
+                {setClipboard(QStringLiteral("clip")), setClipboard(QStringLiteral("sel"), QClipboard::Selection),
+                 key(Qt::Key_Insert, kCtrlShift)});
+        addCase("select all", kLineWidth, number, 3, {key(Qt::Key_A, kCtrl), type(QStringLiteral("7"))});
+    }
+    void editingKeys() { compare(); }
+
+    void undo_data()
+    {
+        columns();
+        const Input undo = key(Qt::Key_Z, kCtrl);
+        const Input redo = key(Qt::Key_Z, kCtrlShift);
+        addCase("typing undone at once", kLineWidth, {}, 0, {type(QStringLiteral("123456")), undo, redo});
+        addCase("Backspaces undone at once", kLineWidth, {}, 0,
+                {type(QStringLiteral("123456")), key(Qt::Key_Backspace), key(Qt::Key_Backspace),
+                 key(Qt::Key_Backspace), undo, undo, redo, redo});
+        addCase("Deletes undone at once", kLineWidth, QStringLiteral("123456"), 1,
+                {key(Qt::Key_Delete), key(Qt::Key_Delete), key(Qt::Key_Delete), undo, redo});
+        addCase("Backspace then Delete", kLineWidth, QStringLiteral("123456"), 3,
+                {key(Qt::Key_Backspace), key(Qt::Key_Delete), key(Qt::Key_Backspace), undo, undo, redo});
+        addCase("typing after Backspace", kLineWidth, QStringLiteral("123456"), 6,
+                {key(Qt::Key_Backspace), key(Qt::Key_Backspace), type(QStringLiteral("ab")), undo, undo, undo});
+        addCase("a move ends a run", kLineWidth, QStringLiteral("123456"), 6,
+                {key(Qt::Key_Backspace), key(Qt::Key_Left), key(Qt::Key_Backspace), undo, undo, redo});
+        addCase("a selection deleted", kLineWidth, QStringLiteral("123456"), 6,
+                {key(Qt::Key_Left, kShift), key(Qt::Key_Left, kShift), key(Qt::Key_Backspace),
+                 key(Qt::Key_Backspace), undo, undo});
+        addCase("word deletions", kLineWidth, QStringLiteral("12 34 56"), 8,
+                {key(Qt::Key_Backspace, kCtrl), key(Qt::Key_Backspace, kCtrl), undo, redo});
+        addCase("paste, then undo", kLineWidth, QStringLiteral("12"), 2,
+                {setClipboard(QStringLiteral("34")), key(Qt::Key_V, kCtrl), key(Qt::Key_V, kCtrl), undo, undo,
+                 redo});
+    }
+    void undo() { compare(); }
+
+    void mouse_data()
+    {
+        columns();
+        const QString number = QStringLiteral("x=-1,25E-7; y = 2.5e+3");
+        Inputs clicks;
+        Inputs doubleClicks;
+        for (int x = 0; x < 240; x += 6) {
+            clicks << click(x);
+            doubleClicks << doubleClick(x) << click(x, Qt::LeftButton, kShift);
+        }
+        addCase("clicks", kLineWidth, number, 0, clicks);
+        addCase("double clicks", kLineWidth, number, 0, doubleClicks);
+        addCase("triple click", kLineWidth, number, 0, {doubleClick(40), click(40)});
+        addCase("drag along", kLineWidth, number, 0, {drag({20, kMiddle}, {120, kMiddle})});
+        addCase("drag below selects to the end", kLineWidth, number, 0,
+                {drag({60, kMiddle}, {60, kMiddle + 30})});
+        addCase("drag above selects to the start", kLineWidth, number, 0,
+                {drag({60, kMiddle}, {62, kMiddle - 30})});
+        addCase("middle button pastes the selection", kLineWidth, number, 0,
+                {setClipboard(QStringLiteral("sel"), QClipboard::Selection), click(30, Qt::MiddleButton)});
+    }
+    void mouse() { compare(); }
+
+    void scrolling_data()
+    {
+        columns();
+        const QString longNumber = QStringLiteral("-1,2345678901234E-300");
+        addCase("caret at the end", kCellWidth, longNumber, 21, {key(Qt::Key_Home), key(Qt::Key_End)});
+        addCase("caret walks", kCellWidth, longNumber, 0,
+                {key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Right),
+                 key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_End),
+                 key(Qt::Key_Left), key(Qt::Key_Left), key(Qt::Key_Left), key(Qt::Key_Left), key(Qt::Key_Left),
+                 key(Qt::Key_Left), key(Qt::Key_Left), key(Qt::Key_Left), key(Qt::Key_Left), key(Qt::Key_Left)});
+        addCase("deleting at the end", kCellWidth, longNumber, 21,
+                {key(Qt::Key_Backspace), key(Qt::Key_Backspace), key(Qt::Key_Backspace), key(Qt::Key_Backspace)});
+        addCase("clicks in a scrolled text", kCellWidth, longNumber, 21,
+                {click(10), click(50), doubleClick(30), drag({30, kMiddle}, {70, kMiddle})});
+        addCase("tabs", kCellWidth, QStringLiteral("1\t2\t3\t4\t5\t6"), 11,
+                {key(Qt::Key_Left), key(Qt::Key_Home), key(Qt::Key_End)});
+    }
+    void scrolling() { compare(); }
+
+    void clusters_data()
+    {
+        columns();
+        const QString accented = QString::fromUtf16(u"1e\u0301,5\U0001F600\U0001F1EB\U0001F1F72");
+        addCase("moving over clusters", kLineWidth, accented, 0,
+                {key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Right),
+                 key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Left), key(Qt::Key_Left)});
+        addCase("deleting clusters", kLineWidth, accented, 10,
+                {key(Qt::Key_Backspace), key(Qt::Key_Backspace), key(Qt::Key_Home), key(Qt::Key_Delete),
+                 key(Qt::Key_Delete), key(Qt::Key_Right), key(Qt::Key_Backspace)});
+    }
+    void clusters() { compare(); }
+
+    void rightToLeft_data()
+    {
+        columns();
+        const QString hebrew = QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD");
+        const QString arabic = QString::fromUtf16(u"\u0633\u0644\u0627\u0645 1,5");
+        const QString mixed = QString::fromUtf16(u"12 \u05E9\u05DC\u05D5\u05DD 34");
+        addCase("Hebrew", kLineWidth, hebrew, 0,
+                {key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Left), key(Qt::Key_Right, kCtrl),
+                 key(Qt::Key_Left, kCtrl), key(Qt::Key_End), key(Qt::Key_Left, kShift)});
+        addCase("Arabic with a number", kLineWidth, arabic, 0,
+                {key(Qt::Key_Right), key(Qt::Key_End), key(Qt::Key_Left), click(20), doubleClick(60)});
+        addCase("mixed runs", kLineWidth, mixed, 0,
+                {key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Right), key(Qt::Key_Right), click(40)});
+        Inputs walk{key(Qt::Key_Home)};
+        for (int i = 0; i < 6; ++i)
+            walk << key(Qt::Key_Right);
+        addCase("long Hebrew in a cell", kCellWidth, hebrew + hebrew, 0, walk);
+        addCase("typing Hebrew", kLineWidth, {}, 0, {type(hebrew), key(Qt::Key_Home), type(QStringLiteral("1"))});
+    }
+    void rightToLeft() { compare(); }
+
+    void inputMethods_data()
+    {
+        columns();
+        addCase("composition committed", kLineWidth, QStringLiteral("1,5"), 3,
+                {compose(QStringLiteral("`")), compose({}, QString::fromUtf16(u"\u00E8"))});
+        addCase("click during a composition", kLineWidth, QStringLiteral("1,5"), 1,
+                {compose(QStringLiteral("`")), click(200), compose({}, QStringLiteral("x"))});
+        addCase("click at the start during a composition", kLineWidth, QStringLiteral("1,5"), 3,
+                {compose(QString::fromUtf16(u"\u00B4")), click(0), compose({}, QStringLiteral("y"))});
+        addCase("double click during a composition", kLineWidth, QStringLiteral("12 34"), 5,
+                {compose(QString::fromUtf16(u"\uD55C")), doubleClick(10)});
+        addCase("select all during a composition", kLineWidth, QStringLiteral("12 34"), 2,
+                {compose(QString::fromUtf16(u"\uD55C")), key(Qt::Key_A, kCtrl)});
+        addCase("replacing around the caret", kLineWidth, QStringLiteral("1234"), 2,
+                {compose({}, QStringLiteral("x"), -1, 2), compose(QStringLiteral("ab")), compose({})});
+    }
+    void inputMethods() { compare(); }
+
+    void drops_data()
+    {
+        columns();
+        addCase("drop", kLineWidth, QStringLiteral("1,5"), 0, {dragOver(20, QStringLiteral("77"), true)});
+        addCase("drag over and away", kLineWidth, QStringLiteral("1,5"), 0,
+                {dragOver(20, QStringLiteral("77"), false)});
+    }
+    void drops() { compare(); }
+
+    // Each run starts from a random text and a random caret, in a cell or a
+    // wide line.
+    void randomRuns_data()
+    {
+        columns();
+        QRandomGenerator random(26);
+        for (int run = 0; run < 60; ++run) {
+            const int width = run % 3 == 0 ? kCellWidth : kLineWidth;
+            const QString text = randomText(random, random.bounded(0, 12));
+            const int cursor = random.bounded(static_cast<int>(text.size()) + 1);
+            Inputs inputs;
+            for (int step = 0; step < 40; ++step)
+                inputs << randomInput(random, width);
+            QTest::addRow("run %d", run) << width << text << cursor << inputs;
+        }
+    }
+    void randomRuns() { compare(); }
+};
+
+QTEST_MAIN(TextFieldVsLineEditTest)
+#include "text_field_vs_line_edit_test.moc"
