@@ -218,6 +218,8 @@ LineText::Changes LineText::redoStep(const Step& step)
 LineText::Changes LineText::undo()
 {
     Changes changes;
+    if (!isUndoAvailable())
+        return changes;
     anchor_ = cursor_;
     while (done_ > 0) {
         const Step& step = steps_[--done_];

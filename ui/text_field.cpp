@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include "text_field_accessible.h"
@@ -32,19 +33,35 @@ namespace {
 
 // The line keeps this far from the contents' left and right edges.
 constexpr int kHorizontalMargin = 2;
-// A part of the text is laid out this long first, then four times longer
-// until it fills the line.
+// A text up to this long is laid out whole, as the toolkit's line edit lays
+// out its text; a longer one in pieces: this long first, then four times
+// longer until it fills the line, and never longer than kLongestPiece,
+// whatever fills it (marks of no width never do).
+constexpr int kWholeLine = 256;
 constexpr int kFirstPiece = 128;
+constexpr int kLongestPiece = 8192;
+// A grapheme cluster is drawn with its first kLongestCluster code units: a
+// base and its first marks. The rest of a longer one, marks piled on the
+// same place, would cost its length to shape on every redraw and add nothing
+// to see.
+constexpr int kLongestCluster = 32;
 // Input methods are told this much of the text on either side of the caret.
 constexpr int kSurroundingText = 1024;
 
-// Control characters show as blanks, as the toolkit's fields show them.
+// Control characters show as blanks, as the toolkit's fields show them; what
+// a cluster holds past its first kLongestCluster code units is not drawn
+// (each is laid out as a zero-width space, so that the layout's positions
+// stay those of the text).
 QString shownCharacters(QString piece)
 {
     for (QChar& c : piece)
         if ((c.unicode() < 0x20 && c.unicode() != u'\t') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
             || c == QChar::ObjectReplacementCharacter)
             c = u' ';
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, piece);
+    for (qsizetype start = 0, end = clusters.toNextBoundary(); end > 0; start = end, end = clusters.toNextBoundary())
+        for (qsizetype i = start + kLongestCluster; i < end; ++i)
+            piece[i] = QChar(0x200B);
     return piece;
 }
 
@@ -183,6 +200,7 @@ void TextField::setText(const QString& text)
         QGuiApplication::inputMethod()->reset();
     }
     viewStart_ = viewOffset_ = 0;
+    rightToLeft_.reset();
     shown_.reset();
     showCaret();
     if (QAccessible::isActive()) {
@@ -438,10 +456,17 @@ void TextField::paintEvent(QPaintEvent*)
 
 void TextField::keyPressEvent(QKeyEvent* event)
 {
-    if (handleKey(event))
-        event->accept();
-    else
+    if (!handleKey(event)) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    // The field takes the direction of its text after each key, as the
+    // toolkit's line edit does.
+    if (text_.text().isEmpty())
+        unsetLayoutDirection();
+    else if (layoutDirection() != (rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight))
+        setLayoutDirection(rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 bool TextField::handleKey(QKeyEvent* event)
@@ -467,8 +492,23 @@ void TextField::perform(EditingAction action, const QKeyEvent* event)
     const int size = static_cast<int>(text_.text().size());
     const int cursor = text_.cursor();
     // Left and Right with a selection go to its end on the X11 and macOS
-    // schemes, and one character on from the caret on the Windows one.
+    // schemes, and one character on from the caret on the Windows one. In a
+    // text that reads from right to left (or none), the keys that go right
+    // go back in the text.
     const bool collapses = text_.hasSelection() && !windowsKeys();
+    const bool backwards = text_.text().isEmpty() || rightToLeft();
+    const auto forward = [&](int position) {
+        return backwards ? text_.previousCharacter(position) : text_.nextCharacter(position);
+    };
+    const auto backward = [&](int position) {
+        return backwards ? text_.nextCharacter(position) : text_.previousCharacter(position);
+    };
+    const auto nextWord = [&](int position) {
+        return backwards ? text_.previousWord(position) : text_.nextWord(position);
+    };
+    const auto previousWord = [&](int position) {
+        return backwards ? text_.nextWord(position) : text_.previousWord(position);
+    };
     switch (action) {
     case EditingAction::None:
         break;
@@ -516,28 +556,28 @@ void TextField::perform(EditingAction action, const QKeyEvent* event)
         moveCursor(size, true);
         break;
     case EditingAction::NextCharacter:
-        moveCursor(collapses ? text_.selectionEnd() : text_.nextCharacter(cursor), false);
+        moveCursor(collapses ? text_.selectionEnd() : forward(cursor), false);
         break;
     case EditingAction::PreviousCharacter:
-        moveCursor(collapses ? text_.selectionStart() : text_.previousCharacter(cursor), false);
+        moveCursor(collapses ? text_.selectionStart() : backward(cursor), false);
         break;
     case EditingAction::SelectNextCharacter:
-        moveCursor(text_.nextCharacter(cursor), true);
+        moveCursor(forward(cursor), true);
         break;
     case EditingAction::SelectPreviousCharacter:
-        moveCursor(text_.previousCharacter(cursor), true);
+        moveCursor(backward(cursor), true);
         break;
     case EditingAction::NextWord:
-        moveCursor(text_.nextWord(cursor), false);
+        moveCursor(nextWord(cursor), false);
         break;
     case EditingAction::PreviousWord:
-        moveCursor(text_.previousWord(cursor), false);
+        moveCursor(previousWord(cursor), false);
         break;
     case EditingAction::SelectNextWord:
-        moveCursor(text_.nextWord(cursor), true);
+        moveCursor(nextWord(cursor), true);
         break;
     case EditingAction::SelectPreviousWord:
-        moveCursor(text_.previousWord(cursor), true);
+        moveCursor(previousWord(cursor), true);
         break;
     case EditingAction::Backspace:
         backspace();
@@ -796,6 +836,7 @@ bool TextField::textReplaced(const LineText::Changes& changes)
 {
     if (changes.empty())
         return false;
+    rightToLeft_.reset();
     shown_.reset();
     showCaret();
     for (const LineText::Change& change : changes)
@@ -873,31 +914,73 @@ QRect TextField::lineRect() const
     return contents.adjusted(kHorizontalMargin, 0, -kHorizontalMargin, 0);
 }
 
-// The part of the text in sight, laid out from where the view starts until
-// the line is full: a piece as long as the line shows, whatever the length
-// of the whole text.
+// The part of the text in sight. A text of up to kWholeLine code units is
+// laid out whole and scrolled as the toolkit's line edit scrolls it; a
+// longer one from where the view starts until the line is full: a piece as
+// long as the line shows, whatever the length of the whole text.
 const TextField::Shown& TextField::shown() const
 {
     if (shown_)
         return *shown_;
     const QRect line = lineRect();
-    scrollToCursor(line.width());
     const int size = static_cast<int>(text_.text().size());
     std::unique_ptr<QTextLayout> layout;
-    int length = 0;
-    for (int piece = kFirstPiece;; piece *= 4) {
-        length = qMin(piece, size - viewStart_);
-        layout = layoutOf(viewStart_, length, true);
-        if (viewStart_ + length == size || layout->lineAt(0).naturalTextWidth() - viewOffset_ > line.width())
-            break;
+    int start = 0;
+    int length = size;
+    int scroll = 0;
+    if (size <= kWholeLine) {
+        layout = layoutOf(0, size, true);
+        scroll = scrollWholeLine(layout->lineAt(0), line.width());
+    } else {
+        scrollToCursor(line.width());
+        for (int piece = kFirstPiece;; piece *= 4) {
+            length = qMin(piece, size - viewStart_);
+            layout = layoutOf(viewStart_, length, true);
+            if (viewStart_ + length == size || piece >= kLongestPiece
+                || layout->lineAt(0).naturalTextWidth() - viewOffset_ > line.width())
+                break;
+        }
+        start = viewStart_;
+        scroll = viewOffset_;
     }
+    // The line is as high as the font, or as the text with its composition
+    // where that is higher, centred in the contents; the text's baseline
+    // stays where the font's is whatever the text holds.
     const QFontMetrics metrics = fontMetrics();
-    const int height = qMax(metrics.height(), metrics.boundingRect(layout->text()).height());
+    const QString measured = size <= kWholeLine ? text_.text() + preedit_ : layout->text();
+    const int height = qMax(metrics.height(), metrics.boundingRect(measured).height());
     const int top = line.y() + (line.height() - height + 1) / 2;
     const int ascent = qRound(layout->lineAt(0).ascent());
-    const QPointF origin(line.x() - viewOffset_, top - (ascent - metrics.ascent()));
-    shown_.reset(new Shown{std::move(layout), viewStart_, length, origin, QRect(line.x(), top, line.width(), height)});
+    const QPointF origin(line.x() - scroll, top - (ascent - metrics.ascent()));
+    shown_.reset(new Shown{std::move(layout), start, length, origin, QRect(line.x(), top, line.width(), height)});
     return *shown_;
+}
+
+// How far a text laid out whole is scrolled left: not at all when it fits
+// (or, right to left, so that it ends at the line's end); else only as far as
+// the caret needs, and no further than to fill the line up to its end.
+int TextField::scrollWholeLine(const QTextLine& line, int width) const
+{
+    const int widthUsed = qRound(line.naturalTextWidth()) + 1;
+    const int caretX = qRound(line.cursorToX(text_.cursor()));
+    if (widthUsed <= width)
+        wholeLineScroll_ = rightToLeft() ? widthUsed - width + 1 : 0;
+    else if (caretX - wholeLineScroll_ >= width)
+        wholeLineScroll_ = caretX - width + 1;
+    else if (caretX - wholeLineScroll_ < 0 && wholeLineScroll_ < widthUsed)
+        wholeLineScroll_ = caretX;
+    else if (widthUsed - wholeLineScroll_ < width)
+        wholeLineScroll_ = widthUsed - width + 1;
+    else
+        wholeLineScroll_ = qMax(0, wholeLineScroll_);
+    return wholeLineScroll_;
+}
+
+bool TextField::rightToLeft() const
+{
+    if (!rightToLeft_)
+        rightToLeft_ = text_.text().isRightToLeft();
+    return *rightToLeft_;
 }
 
 // Moves the view so that the caret is in sight, as the toolkit's fields do:
@@ -935,7 +1018,7 @@ qreal TextField::widthBetween(int start, int end, qreal limit) const
     for (int piece = kFirstPiece;; piece *= 4) {
         const int length = qMin(piece, end - start);
         const qreal width = layoutOf(start, length, false)->lineAt(0).naturalTextWidth();
-        if (length == end - start || width > limit)
+        if (length == end - start || width > limit || piece >= kLongestPiece)
             return width;
     }
 }
@@ -952,7 +1035,7 @@ int TextField::startShowingUpTo(int end, int endX, int* offset) const
         // same however much text comes before.
         const qreal width = line.naturalTextWidth();
         const auto toEnd = [&](int at) { return qRound(width - line.cursorToX(at)); };
-        if (toEnd(0) < endX && start > 0)
+        if (toEnd(0) < endX && start > 0 && piece < kLongestPiece)
             continue;
         if (toEnd(0) <= endX) {
             *offset = 0;
@@ -971,7 +1054,8 @@ std::unique_ptr<QTextLayout> TextField::layoutOf(int start, int length, bool wit
     auto layout = std::make_unique<QTextLayout>(shownCharacters(text_.text().mid(start, length)), font());
     layout->setCacheEnabled(true);
     QTextOption option;
-    option.setTextDirection(layoutDirection());
+    // A long text is laid out in pieces from left to right.
+    option.setTextDirection(length == text_.text().size() && rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout->setTextOption(option);
     const int cursor = text_.cursor();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QBasicTimer>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 
 class QMenu;
 class QTextLayout;
+class QTextLine;
 
 namespace matrices {
 
@@ -134,6 +136,8 @@ private:
 
     QRect lineRect() const;
     const Shown& shown() const;
+    int scrollWholeLine(const QTextLine& line, int width) const;
+    bool rightToLeft() const;
     void scrollToCursor(int width) const;
     qreal widthBetween(int start, int end, qreal limit) const;
     int startShowingUpTo(int end, int endX, int* offset) const;
@@ -151,6 +155,11 @@ private:
     // of the line's start.
     mutable int viewStart_ = 0;
     mutable int viewOffset_ = 0;
+    // How far a text laid out whole is drawn left of the line's start.
+    mutable int wholeLineScroll_ = 0;
+    // Whether the text reads from right to left, as its first strong
+    // character says.
+    mutable std::optional<bool> rightToLeft_;
     mutable std::unique_ptr<Shown> shown_;
     bool caretShown_ = false;
     QBasicTimer blink_;

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStyleHints>
 #include <QtTest>
 
@@ -168,6 +169,8 @@ struct Seen {
     bool redo = false;
     QString clipboard;
     QString selection;
+    // Where an input method puts its window.
+    QRect caretRectangle;
     QImage picture;
 
     QStringList differencesFrom(const Seen& other) const
@@ -186,6 +189,12 @@ struct Seen {
         differ("redo", redo, other.redo);
         differ("clipboard", clipboard, other.clipboard);
         differ("selection clipboard", selection, other.selection);
+        if (caretRectangle != other.caretRectangle)
+            differences << QStringLiteral("caret rectangle: ours %1,%2 %3x%4, the line edit's %5,%6 %7x%8")
+                               .arg(caretRectangle.x()).arg(caretRectangle.y())
+                               .arg(caretRectangle.width()).arg(caretRectangle.height())
+                               .arg(other.caretRectangle.x()).arg(other.caretRectangle.y())
+                               .arg(other.caretRectangle.width()).arg(other.caretRectangle.height());
         if (picture != other.picture)
             differences << QStringLiteral("pixels");
         return differences;
@@ -196,6 +205,8 @@ template <class Field>
 Seen seenIn(Field& field)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
+    // Drawn first: the line edit moves its view as it draws.
+    QImage picture = field.grab().toImage();
     return {field.text(),
             field.cursorPosition(),
             field.selectionStart(),
@@ -204,7 +215,8 @@ Seen seenIn(Field& field)
             field.isRedoAvailable(),
             clipboard->text(QClipboard::Clipboard),
             clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString(),
-            field.grab().toImage()};
+            field.inputMethodQuery(Qt::ImCursorRectangle).toRect(),
+            std::move(picture)};
 }
 
 // One field in a window of its own, shown, active and focused, with a text
@@ -269,7 +281,9 @@ std::optional<QString> firstDifference(const QString& name, int width, const QSt
             report += QStringLiteral(", after %1").arg(inputs[step - 2].label);
         report += QStringLiteral(":\n  ") + differences.join(QStringLiteral("\n  "));
         if (ours[step].picture != theirs[step].picture) {
-            const QString stem = QDir::current().filePath(QStringLiteral("difference-%1-").arg(step));
+            QString tag = name;
+            tag.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+            const QString stem = QDir::current().filePath(QStringLiteral("difference-%1-%2-").arg(tag).arg(step));
             ours[step].picture.save(stem + QStringLiteral("ours.png"));
             theirs[step].picture.save(stem + QStringLiteral("line-edit.png"));
             report += QStringLiteral("\n  pictures in %1*.png").arg(stem);
