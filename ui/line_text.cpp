@@ -146,11 +146,11 @@ LineText::Changes LineText::backspace()
     return {removeAt(start, length)};
 }
 
-LineText::Changes LineText::del()
+LineText::Changes LineText::del(std::optional<int> end)
 {
     if (hasSelection())
         return removeSelection();
-    const int length = nextCharacter(cursor_) - cursor_;
+    const int length = qBound(cursor_, end.value_or(nextCharacter(cursor_)), static_cast<int>(text_.size())) - cursor_;
     if (length == 0)
         return {};
     add({Kind::Deletion, cursor_, text_.mid(cursor_, length), 0, 0, 0});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -50,7 +51,9 @@ public:
     // selection.
     Changes insert(const QString& text);
     Changes backspace();
-    Changes del();
+    // Delete removes up to `end`, the next character's boundary as the
+    // caller lays the text out, or as nextCharacter finds it.
+    Changes del(std::optional<int> end = std::nullopt);
     Changes removeSelection();
 
     // One undo takes back a run of edits of one kind (typing, Backspace,

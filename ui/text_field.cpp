@@ -222,19 +222,20 @@ void TextField::setSelection(int start, int length)
     const int size = static_cast<int>(text_.text().size());
     if (start < 0 || start > size)
         return;
+    commitComposition();
     const int oldCursor = text_.cursor();
     const int oldAnchor = text_.anchor();
     text_.select(start, qBound(0, start + length, size));
     selectionMoved(oldCursor, oldAnchor);
 }
 
+// The caret goes to the start, then a composition under way is committed
+// there, then the text as it was is selected.
 void TextField::selectAll()
 {
-    const int oldCursor = text_.cursor();
-    const int oldAnchor = text_.anchor();
+    const int size = static_cast<int>(text_.text().size());
     text_.select(0, 0);
-    text_.moveCursor(static_cast<int>(text_.text().size()), true);
-    selectionMoved(oldCursor, oldAnchor);
+    moveCursor(size, true);
 }
 
 void TextField::deselect()
@@ -264,7 +265,23 @@ void TextField::backspace()
 
 void TextField::del()
 {
-    edit([&] { return text_.del(); });
+    edit([&] { return text_.del(nextCharacter(text_.cursor())); });
+}
+
+// Character boundaries: those of the line as it is laid out where the text
+// is laid out whole, so that the keys stop where the drawing does.
+int TextField::nextCharacter(int position) const
+{
+    if (text_.text().size() > kWholeLine || !preedit_.isEmpty())
+        return text_.nextCharacter(position);
+    return shown().layout->nextCursorPosition(position);
+}
+
+int TextField::previousCharacter(int position) const
+{
+    if (text_.text().size() > kWholeLine || !preedit_.isEmpty())
+        return text_.previousCharacter(position);
+    return shown().layout->previousCursorPosition(position);
 }
 
 void TextField::undo()
@@ -353,6 +370,13 @@ int TextField::positionAt(const QPoint& point) const
     const Shown& piece = shown();
     const int at = piece.layout->lineAt(0).xToCursor(point.x() - piece.origin.x(), QTextLine::CursorBetweenCharacters);
     return textPosition(piece, at);
+}
+
+int TextField::layoutPositionAt(const QPoint& point) const
+{
+    const Shown& piece = shown();
+    return piece.start
+           + piece.layout->lineAt(0).xToCursor(point.x() - piece.origin.x(), QTextLine::CursorBetweenCharacters);
 }
 
 QRect TextField::cursorRect() const
@@ -449,24 +473,14 @@ void TextField::paintEvent(QPaintEvent*)
         selections.append(range);
     }
     piece.layout->draw(&painter, piece.origin, selections, contents);
-    if (caretShown_ && preeditCaretShown_)
+    if ((caretShown_ || dropCaretShown_) && preeditCaretShown_)
         piece.layout->drawCursor(&painter, piece.origin, layoutPosition(piece, text_.cursor()) + preeditCursor_,
                                  style()->pixelMetric(QStyle::PM_TextCursorWidth, &frame, this));
 }
 
 void TextField::keyPressEvent(QKeyEvent* event)
 {
-    if (!handleKey(event)) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    // The field takes the direction of its text after each key, as the
-    // toolkit's line edit does.
-    if (text_.text().isEmpty())
-        unsetLayoutDirection();
-    else if (layoutDirection() != (rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight))
-        setLayoutDirection(rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    event->setAccepted(handleKey(event));
 }
 
 bool TextField::handleKey(QKeyEvent* event)
@@ -498,10 +512,10 @@ void TextField::perform(EditingAction action, const QKeyEvent* event)
     const bool collapses = text_.hasSelection() && !windowsKeys();
     const bool backwards = text_.text().isEmpty() || rightToLeft();
     const auto forward = [&](int position) {
-        return backwards ? text_.previousCharacter(position) : text_.nextCharacter(position);
+        return backwards ? previousCharacter(position) : nextCharacter(position);
     };
     const auto backward = [&](int position) {
-        return backwards ? text_.nextCharacter(position) : text_.previousCharacter(position);
+        return backwards ? nextCharacter(position) : previousCharacter(position);
     };
     const auto nextWord = [&](int position) {
         return backwards ? text_.previousWord(position) : text_.nextWord(position);
@@ -585,16 +599,18 @@ void TextField::perform(EditingAction action, const QKeyEvent* event)
     case EditingAction::Delete:
         del();
         break;
-    // A word is deleted as a selection, which its undo gives back.
+    // A word is deleted as a selection, which its undo gives back: the
+    // selection grows from its anchor to the word's end or start, and what
+    // it then holds goes.
     case EditingAction::DeleteEndOfWord:
-        if (!text_.hasSelection())
-            moveCursor(text_.nextWord(cursor), true);
-        del();
+        moveCursor(text_.nextWord(cursor), true);
+        if (text_.hasSelection())
+            del();
         break;
     case EditingAction::DeleteStartOfWord:
-        if (!text_.hasSelection())
-            moveCursor(text_.previousWord(cursor), true);
-        del();
+        moveCursor(text_.previousWord(cursor), true);
+        if (text_.hasSelection())
+            del();
         break;
     }
 }
@@ -661,13 +677,15 @@ void TextField::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton)
         return;
     const QPoint at = event->position().toPoint();
-    if (event->button() == Qt::LeftButton && tripleClick_.isActive()
+    // A press soon after a double click, near it, selects all, whichever
+    // button but the right one makes it.
+    if (tripleClick_.isActive()
         && (at - tripleClickAt_).manhattanLength() < QApplication::startDragDistance()) {
         selectAll();
         copySelectionForMiddleButton();
         return;
     }
-    moveCursor(positionAt(at), event->modifiers() & Qt::ShiftModifier);
+    moveCursor(layoutPositionAt(at), event->modifiers() & Qt::ShiftModifier);
 }
 
 // The pointer dragged with the left button selects up to it; dragged further
@@ -706,10 +724,28 @@ void TextField::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint at = event->position().toPoint();
-    // The word at the caret position nearest the pointer.
-    const auto [start, end] = text_.wordAt(positionAt(at));
-    moveCursor(start, false);
-    moveCursor(end, true);
+    // The word at the caret position nearest the pointer, counted in what
+    // the text is once a composition under way is committed: a pointer on
+    // the composition stays within what it committed, and nothing is
+    // selected when it committed nothing.
+    int position = layoutPositionAt(at);
+    if (!preedit_.isEmpty()) {
+        const int caret = text_.cursor();
+        const int composed = static_cast<int>(preedit_.size());
+        const bool onComposition = position >= caret && position <= caret + composed;
+        const int sizeBefore = static_cast<int>(text_.text().size());
+        commitComposition();
+        const int committed = static_cast<int>(text_.text().size()) - sizeBefore;
+        if (onComposition)
+            position = committed == 0 ? -1 : qBound(caret, position, caret + committed);
+        else if (position > caret)
+            position += committed - composed;
+    }
+    if (position >= 0) {
+        const auto [start, end] = text_.wordAt(position);
+        moveCursor(start, false);
+        moveCursor(end, true);
+    }
     tripleClick_.start(QApplication::doubleClickInterval(), this);
     tripleClickAt_ = at;
 }
@@ -737,6 +773,17 @@ void TextField::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
 }
 
+// The input method commits its composition where it stands, before the caret
+// or the selection moves; one that does not has its composition dropped.
+void TextField::commitComposition()
+{
+    if (preedit_.isEmpty())
+        return;
+    QGuiApplication::inputMethod()->commit();
+    if (!preedit_.isEmpty())
+        dropComposition();
+}
+
 void TextField::dropComposition()
 {
     preedit_.clear();
@@ -755,10 +802,11 @@ void TextField::contextMenuEvent(QContextMenuEvent* event)
 
 void TextField::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasText())
-        event->acceptProposedAction();
+    dragMoveEvent(event);
 }
 
+// A text dragged over the field shows the caret where it would land, with
+// the focus or without.
 void TextField::dragMoveEvent(QDragMoveEvent* event)
 {
     if (!event->mimeData()->hasText()) {
@@ -766,16 +814,25 @@ void TextField::dragMoveEvent(QDragMoveEvent* event)
         return;
     }
     event->acceptProposedAction();
-    moveCursor(positionAt(event->position().toPoint()), false);
+    moveCursor(layoutPositionAt(event->position().toPoint()), false);
+    dropCaretShown_ = true;
+    update();
+}
+
+void TextField::dragLeaveEvent(QDragLeaveEvent*)
+{
+    dropCaretShown_ = false;
+    update();
 }
 
 void TextField::dropEvent(QDropEvent* event)
 {
+    dropCaretShown_ = false;
     if (!event->mimeData()->hasText()) {
         event->ignore();
         return;
     }
-    moveCursor(positionAt(event->position().toPoint()), false);
+    moveCursor(layoutPositionAt(event->position().toPoint()), false);
     event->acceptProposedAction();
     insert(event->mimeData()->text());
 }
@@ -864,6 +921,7 @@ void TextField::announce(const LineText::Change& change)
 
 void TextField::moveCursor(int position, bool mark)
 {
+    commitComposition();
     const int oldCursor = text_.cursor();
     const int oldAnchor = text_.anchor();
     text_.moveCursor(position, mark);

@@ -94,6 +94,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -132,8 +133,15 @@ private:
     void selectionMoved(int oldCursor, int oldAnchor);
     void copySelectionForMiddleButton() const;
     void showCaret();
+    void commitComposition();
     void dropComposition();
 
+    // The caret position nearest to `point` in the laid-out line, which
+    // counts a composition under way as text, as where a click lands once
+    // the composition is committed.
+    int layoutPositionAt(const QPoint& point) const;
+    int nextCharacter(int position) const;
+    int previousCharacter(int position) const;
     QRect lineRect() const;
     const Shown& shown() const;
     int scrollWholeLine(const QTextLine& line, int width) const;
@@ -162,6 +170,8 @@ private:
     mutable std::optional<bool> rightToLeft_;
     mutable std::unique_ptr<Shown> shown_;
     bool caretShown_ = false;
+    // Whether a text dragged over the field shows where it would land.
+    bool dropCaretShown_ = false;
     QBasicTimer blink_;
     // Where the left button was last pressed.
     QPoint pressedAt_;

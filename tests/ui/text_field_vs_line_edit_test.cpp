@@ -37,6 +37,8 @@ namespace {
 struct Input {
     QString label;
     std::function<void(QWidget*)> act;
+    // Set where the line edit is known to draw wrongly from this input on.
+    const char* drawsWrongly = nullptr;
 };
 using Inputs = QList<Input>;
 
@@ -130,27 +132,75 @@ Input compose(const QString& preedit, const QString& commit = {}, int replaceFro
             }};
 }
 
-// A text dragged from elsewhere over the field: entering at `x`, then
-// dropped there, or leaving again.
-Input dragOver(int x, const QString& text, bool drop)
+// The differences the line edit is known for, each an obvious fault of its
+// own that our field does not copy, are listed here and in knownFaults():
+// they are the only differences the comparison lets pass.
+//
+// After a text dragged over a field with the focus leaves it or is dropped,
+// the line edit hides its caret until the field next takes the focus; its
+// pixels are not compared from then on while it has the focus.
+constexpr char kCaretHiddenAfterDrag[] = "the line edit hides its caret after a drag while it has the focus";
+
+// A text dragged from elsewhere over the field: entering it at `x`, then
+// dropped there or leaving again.
+QMimeData* dragged(const QString& text)
 {
-    return {QStringLiteral("%1 \"%2\" at %3").arg(drop ? "drop" : "drag over and away").arg(text).arg(x),
-            [=](QWidget* field) {
-                QMimeData data;
-                data.setText(text);
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
+}
+
+Input dragEnter(int x, const QString& text)
+{
+    return {QStringLiteral("drag \"%1\" to %2").arg(text).arg(x), [=](QWidget* field) {
+                const std::unique_ptr<QMimeData> data(dragged(text));
                 const QPoint at(x, kMiddle);
-                QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
                 QApplication::sendEvent(field, &enter);
-                QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
                 QApplication::sendEvent(field, &move);
-                if (drop) {
-                    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-                    QApplication::sendEvent(field, &dropped);
-                } else {
-                    QDragLeaveEvent leave;
-                    QApplication::sendEvent(field, &leave);
-                }
             }};
+}
+
+Input dragLeave()
+{
+    return {QStringLiteral("drag leaves"),
+            [](QWidget* field) {
+                QDragLeaveEvent leave;
+                QApplication::sendEvent(field, &leave);
+            },
+            kCaretHiddenAfterDrag};
+}
+
+// Dragged to `x`, then away again.
+Input dragAway(int x, const QString& text)
+{
+    const Input leave = dragLeave();
+    return {QStringLiteral("drag \"%1\" to %2 and away").arg(text).arg(x),
+            [=](QWidget* field) {
+                dragEnter(x, text).act(field);
+                leave.act(field);
+            },
+            kCaretHiddenAfterDrag};
+}
+
+// Dragged to `x` and dropped there: a drop comes after the drag's move.
+Input drop(int x, const QString& text)
+{
+    return {QStringLiteral("drop \"%1\" at %2").arg(text).arg(x),
+            [=](QWidget* field) {
+                dragEnter(x, text).act(field);
+                const std::unique_ptr<QMimeData> data(dragged(text));
+                QDropEvent dropped(QPointF(x, kMiddle), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(field, &dropped);
+            },
+            kCaretHiddenAfterDrag};
+}
+
+// The focus goes to another window, as a click elsewhere gives it.
+Input focusAway()
+{
+    return {QStringLiteral("focus away"), [](QWidget* field) { field->clearFocus(); }};
 }
 
 Input setClipboard(const QString& text, QClipboard::Mode mode = QClipboard::Clipboard)
@@ -167,6 +217,7 @@ struct Seen {
     QString selected;
     bool undo = false;
     bool redo = false;
+    bool focus = false;
     QString clipboard;
     QString selection;
     // Where an input method puts its window.
@@ -187,6 +238,7 @@ struct Seen {
         differ("selected", selected, other.selected);
         differ("undo", undo, other.undo);
         differ("redo", redo, other.redo);
+        differ("focus", focus, other.focus);
         differ("clipboard", clipboard, other.clipboard);
         differ("selection clipboard", selection, other.selection);
         if (caretRectangle != other.caretRectangle)
@@ -201,6 +253,29 @@ struct Seen {
     }
 };
 
+struct KnownFault {
+    const char* reason;
+    std::function<bool(const Seen& theirs)> shows;
+};
+
+// The line edit's faults that show in its state; once one shows, the rest
+// of the run follows from it and is not compared.
+const QList<KnownFault>& knownFaults()
+{
+    static const QList<KnownFault> faults{
+        // A redo that ends where typing or a paste began puts the line
+        // edit's caret one past that place, and past the end of the text
+        // there; what is typed next lands after a blank it adds.
+        {"the line edit's caret lies past the end of its text",
+         [](const Seen& theirs) { return theirs.cursor > theirs.text.size(); }},
+        // A redo of a one-character selection made leftwards and deleted
+        // leaves the line edit with a selection from before the text's start.
+        {"the line edit selects from before the start of its text",
+         [](const Seen& theirs) { return theirs.selectionStart < 0 && !theirs.selected.isEmpty(); }},
+    };
+    return faults;
+}
+
 template <class Field>
 Seen seenIn(Field& field)
 {
@@ -213,6 +288,7 @@ Seen seenIn(Field& field)
             field.selectedText(),
             field.isUndoAvailable(),
             field.isRedoAvailable(),
+            field.hasFocus(),
             clipboard->text(QClipboard::Clipboard),
             clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString(),
             field.inputMethodQuery(Qt::ImCursorRectangle).toRect(),
@@ -271,8 +347,19 @@ std::optional<QString> firstDifference(const QString& name, int width, const QSt
 {
     const QList<Seen> theirs = Shown<QLineEdit>(width, text, cursor).take(inputs);
     const QList<Seen> ours = Shown<TextField>(width, text, cursor).take(inputs);
+    const char* drawsWrongly = nullptr;
     for (int step = 0; step < ours.size(); ++step) {
-        const QStringList differences = ours[step].differencesFrom(theirs[step]);
+        if (step > 0 && inputs[step - 1].drawsWrongly)
+            drawsWrongly = inputs[step - 1].drawsWrongly;
+        for (const KnownFault& fault : knownFaults()) {
+            if (fault.shows(theirs[step])) {
+                qInfo("%s, after input %d: %s; the rest is not compared", qPrintable(name), step, fault.reason);
+                return std::nullopt;
+            }
+        }
+        QStringList differences = ours[step].differencesFrom(theirs[step]);
+        if (drawsWrongly && theirs[step].focus && differences.removeAll(QStringLiteral("pixels")) > 0)
+            qInfo("%s, after input %d: pixels not compared: %s", qPrintable(name), step, drawsWrongly);
         if (differences.isEmpty())
             continue;
         QString report = QStringLiteral("\"%1\" (text \"%2\", caret %3) differs after ").arg(name, text).arg(cursor);
@@ -340,8 +427,14 @@ Input randomInput(QRandomGenerator& random, int width)
     case 4:
         return drag({x, kMiddle}, {random.bounded(-10, width + 10), kMiddle + random.bounded(-20, 21)});
     case 5:
-        return random.bounded(3) == 0 ? dragOver(x, randomText(random, 2), random.bounded(2) == 0)
-                                      : click(x, Qt::MiddleButton);
+        switch (random.bounded(3)) {
+        case 0:
+            return drop(x, randomText(random, 2));
+        case 1:
+            return dragAway(x, randomText(random, 2));
+        default:
+            return click(x, Qt::MiddleButton);
+        }
     default: {
         const auto& [code, modifiers] = keys[random.bounded(static_cast<int>(keys.size()))];
         return key(code, modifiers);
@@ -548,9 +641,14 @@ private slots:
     void drops_data()
     {
         columns();
-        addCase("drop", kLineWidth, QStringLiteral("1,5"), 0, {dragOver(20, QStringLiteral("77"), true)});
+        addCase("drop", kLineWidth, QStringLiteral("1,5"), 0,
+                {dragEnter(10, QStringLiteral("77")), dragEnter(20, QStringLiteral("77")),
+                 drop(20, QStringLiteral("77")), key(Qt::Key_Z, kCtrl)});
         addCase("drag over and away", kLineWidth, QStringLiteral("1,5"), 0,
-                {dragOver(20, QStringLiteral("77"), false)});
+                {dragEnter(20, QStringLiteral("77")), dragLeave()});
+        addCase("drag over a field without the focus", kLineWidth, QStringLiteral("1,5"), 0,
+                {focusAway(), dragEnter(20, QStringLiteral("77")), dragEnter(30, QStringLiteral("77")), dragLeave(),
+                 dragEnter(20, QStringLiteral("77")), drop(20, QStringLiteral("77"))});
     }
     void drops() { compare(); }
 
