@@ -459,6 +459,7 @@ void TextField::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this);
     painter.setClipRect(contents);
+    scrollToCaret();
     const Shown& piece = shown();
     painter.setPen(palette().text().color());
     QList<QTextLayout::FormatRange> selections;
@@ -601,11 +602,11 @@ void TextField::perform(EditingAction action, const QKeyEvent* event)
         break;
     // A word is deleted as a selection, which its undo gives back: the
     // selection grows from its anchor to the word's end or start, and what
-    // it then holds goes.
+    // it then holds goes; Delete deletes the next character when it holds
+    // nothing.
     case EditingAction::DeleteEndOfWord:
         moveCursor(text_.nextWord(cursor), true);
-        if (text_.hasSelection())
-            del();
+        del();
         break;
     case EditingAction::DeleteStartOfWord:
         moveCursor(text_.previousWord(cursor), true);
@@ -682,7 +683,6 @@ void TextField::mousePressEvent(QMouseEvent* event)
     if (tripleClick_.isActive()
         && (at - tripleClickAt_).manhattanLength() < QApplication::startDragDistance()) {
         selectAll();
-        copySelectionForMiddleButton();
         return;
     }
     moveCursor(layoutPositionAt(at), event->modifiers() & Qt::ShiftModifier);
@@ -972,10 +972,11 @@ QRect TextField::lineRect() const
     return contents.adjusted(kHorizontalMargin, 0, -kHorizontalMargin, 0);
 }
 
-// The part of the text in sight. A text of up to kWholeLine code units is
-// laid out whole and scrolled as the toolkit's line edit scrolls it; a
-// longer one from where the view starts until the line is full: a piece as
-// long as the line shows, whatever the length of the whole text.
+// The part of the text in sight, as the view last drawn left it scrolled.
+// A text of up to kWholeLine code units is laid out whole, as the toolkit's
+// line edit lays out its text; a longer one from where the view starts until
+// the line is full: a piece as long as the line shows, whatever the length
+// of the whole text.
 const TextField::Shown& TextField::shown() const
 {
     if (shown_)
@@ -988,18 +989,17 @@ const TextField::Shown& TextField::shown() const
     int scroll = 0;
     if (size <= kWholeLine) {
         layout = layoutOf(0, size, true);
-        scroll = scrollWholeLine(layout->lineAt(0), line.width());
+        scroll = wholeLineScroll_;
     } else {
-        scrollToCursor(line.width());
+        start = qMin(viewStart_, size);
+        scroll = start == viewStart_ ? viewOffset_ : 0;
         for (int piece = kFirstPiece;; piece *= 4) {
-            length = qMin(piece, size - viewStart_);
-            layout = layoutOf(viewStart_, length, true);
-            if (viewStart_ + length == size || piece >= kLongestPiece
-                || layout->lineAt(0).naturalTextWidth() - viewOffset_ > line.width())
+            length = qMin(piece, size - start);
+            layout = layoutOf(start, length, true);
+            if (start + length == size || piece >= kLongestPiece
+                || layout->lineAt(0).naturalTextWidth() - scroll > line.width())
                 break;
         }
-        start = viewStart_;
-        scroll = viewOffset_;
     }
     // The line is as high as the font, or as the text with its composition
     // where that is higher, centred in the contents; the text's baseline
@@ -1014,10 +1014,28 @@ const TextField::Shown& TextField::shown() const
     return *shown_;
 }
 
+// The view follows the caret as it is drawn, and only then, as the toolkit's
+// line edit scrolls: what a click or a drop lands on until the next redraw is
+// what the field shows.
+void TextField::scrollToCaret()
+{
+    const QRect line = lineRect();
+    if (text_.text().size() <= kWholeLine) {
+        const Shown& piece = shown();
+        shown_->origin.setX(line.x() - scrollWholeLine(piece.layout->lineAt(0), line.width()));
+        return;
+    }
+    const int start = viewStart_;
+    const int offset = viewOffset_;
+    scrollToCursor(line.width());
+    if (viewStart_ != start || viewOffset_ != offset)
+        shown_.reset();
+}
+
 // How far a text laid out whole is scrolled left: not at all when it fits
 // (or, right to left, so that it ends at the line's end); else only as far as
 // the caret needs, and no further than to fill the line up to its end.
-int TextField::scrollWholeLine(const QTextLine& line, int width) const
+int TextField::scrollWholeLine(const QTextLine& line, int width)
 {
     const int widthUsed = qRound(line.naturalTextWidth()) + 1;
     const int caretX = qRound(line.cursorToX(text_.cursor()));
@@ -1045,7 +1063,7 @@ bool TextField::rightToLeft() const
 // a text that fits shows from its start; else the view moves only as far as
 // the caret needs, and a text whose end is in sight fills the line up to it.
 // Each step measures no more of the text than the line shows.
-void TextField::scrollToCursor(int width) const
+void TextField::scrollToCursor(int width)
 {
     const int size = static_cast<int>(text_.text().size());
     const int cursor = text_.cursor();

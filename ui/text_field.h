@@ -144,9 +144,10 @@ private:
     int previousCharacter(int position) const;
     QRect lineRect() const;
     const Shown& shown() const;
-    int scrollWholeLine(const QTextLine& line, int width) const;
+    void scrollToCaret();
+    int scrollWholeLine(const QTextLine& line, int width);
     bool rightToLeft() const;
-    void scrollToCursor(int width) const;
+    void scrollToCursor(int width);
     qreal widthBetween(int start, int end, qreal limit) const;
     int startShowingUpTo(int end, int endX, int* offset) const;
     std::unique_ptr<QTextLayout> layoutOf(int start, int length, bool withPreedit) const;
@@ -161,10 +162,10 @@ private:
     QList<QInputMethodEvent::Attribute> preeditFormats_;
     // The text shows from position viewStart_, drawn viewOffset_ pixels left
     // of the line's start.
-    mutable int viewStart_ = 0;
-    mutable int viewOffset_ = 0;
+    int viewStart_ = 0;
+    int viewOffset_ = 0;
     // How far a text laid out whole is drawn left of the line's start.
-    mutable int wholeLineScroll_ = 0;
+    int wholeLineScroll_ = 0;
     // Whether the text reads from right to left, as its first strong
     // character says.
     mutable std::optional<bool> rightToLeft_;

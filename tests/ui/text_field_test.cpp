@@ -32,6 +32,8 @@ namespace {
 constexpr int kFieldWidth = 400;
 // Characters enough to be wider than the field.
 constexpr int kWindow = 50;
+// Characters more than a text field lays out whole.
+constexpr int kShownWindow = 300;
 constexpr int kLongLength = 10'000'000;
 
 const QString kWords = QStringLiteral("alpha beta gamma");
@@ -401,9 +403,9 @@ private slots:
                                         << "" << 1;
         QTest::newRow("Ctrl+Delete") << kWords << 0 << Keys().press(Qt::Key_Delete, kCtrl) << "beta gamma" << 0 << ""
                                      << 1;
-        QTest::newRow("Ctrl+Backspace deletes only a selection")
-            << kWords << 16 << Keys().press(Qt::Key_Left, kShift).press(Qt::Key_Backspace, kCtrl) << "alpha beta gamm"
-            << 15 << "" << 1;
+        QTest::newRow("Ctrl+Backspace grows a selection to the word's start")
+            << kWords << 16 << Keys().press(Qt::Key_Left, kShift).press(Qt::Key_Backspace, kCtrl) << "alpha beta "
+            << 11 << "" << 1;
 
         QTest::newRow("Ctrl+A") << kWords << 3 << Keys().press(Qt::Key_A, kCtrl) << kWords << 16 << kWords << 0;
         QTest::newRow("Ctrl+A, then typing")
@@ -1224,7 +1226,8 @@ private slots:
 
     // Keys at either end of a text of ten million characters: the text
     // exact, the caret where the keys put it, and the field showing what it
-    // shows of the fifty characters around the caret alone.
+    // shows of the characters around the caret alone, kShownWindow of them:
+    // enough to be laid out in pieces too.
     void aLongTextEditsAtBothEnds_data()
     {
         QTest::addColumn<Keys>("keys");
@@ -1288,9 +1291,8 @@ private slots:
         QCOMPARE(field_->cursorPosition(), caret);
         const QImage shown = field_->grab().toImage();
 
-        const int from = caretNearEnd ? qMax(0, size - kWindow) : 0;
-        const QString window = expected.mid(from, kWindow);
-        QVERIFY(window.size() < kWindow || field_->fontMetrics().horizontalAdvance(window) > field_->width());
+        const int from = caretNearEnd ? qMax(0, size - kShownWindow) : 0;
+        const QString window = expected.mid(from, kShownWindow);
         field_->setText(window);
         field_->setCursorPosition(caret - from);
         QCOMPARE(shown, field_->grab().toImage());

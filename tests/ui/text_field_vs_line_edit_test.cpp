@@ -86,18 +86,32 @@ Input type(const QString& text)
             }};
 }
 
+// Mouse events go straight to the field, so that no double click is made
+// of two clicks by how close in time they came.
+void sendMouse(QWidget* field, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, at, field->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                      modifiers);
+    QApplication::sendEvent(field, &event);
+}
+
 Input click(int x, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    return {QStringLiteral("click %1 at %2").arg(int(button)).arg(x),
-            [=](QWidget* field) { QTest::mouseClick(field, button, modifiers, {x, kMiddle}); }};
+    return {QStringLiteral("click %1 at %2").arg(int(button)).arg(x), [=](QWidget* field) {
+                sendMouse(field, QEvent::MouseButtonPress, {x, kMiddle}, button, modifiers);
+                sendMouse(field, QEvent::MouseButtonRelease, {x, kMiddle}, button, modifiers);
+            }};
 }
 
 Input doubleClick(int x)
 {
     return {QStringLiteral("double click at %1").arg(x), [=](QWidget* field) {
-                QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, {x, kMiddle});
-                QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, {x, kMiddle});
-                QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, {x, kMiddle});
+                sendMouse(field, QEvent::MouseButtonPress, {x, kMiddle}, Qt::LeftButton);
+                sendMouse(field, QEvent::MouseButtonRelease, {x, kMiddle}, Qt::LeftButton);
+                sendMouse(field, QEvent::MouseButtonDblClick, {x, kMiddle}, Qt::LeftButton);
+                sendMouse(field, QEvent::MouseButtonRelease, {x, kMiddle}, Qt::LeftButton);
             }};
 }
 
@@ -106,11 +120,9 @@ Input drag(QPoint from, QPoint to)
 {
     return {QStringLiteral("drag from %1,%2 to %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()),
             [=](QWidget* field) {
-                QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, from);
-                QMouseEvent move(QEvent::MouseMove, to, field->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                                 Qt::NoModifier);
-                QApplication::sendEvent(field, &move);
-                QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, to);
+                sendMouse(field, QEvent::MouseButtonPress, from, Qt::LeftButton);
+                sendMouse(field, QEvent::MouseMove, to, Qt::LeftButton);
+                sendMouse(field, QEvent::MouseButtonRelease, to, Qt::LeftButton);
             }};
 }
 
@@ -314,6 +326,9 @@ public:
         field_->setPalette(palette);
         window_.resize(width, kHeight);
         window_.show();
+        if (!QTest::qWaitForWindowExposed(&window_))
+            qWarning("the window of %s was not shown", window_.windowTitle().toLatin1().constData());
+        window_.activateWindow();
         if (!QTest::qWaitForWindowActive(&window_))
             qWarning("the window of %s was not activated", window_.windowTitle().toLatin1().constData());
         field_->setFocus(Qt::OtherFocusReason);
