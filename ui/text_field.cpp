@@ -21,10 +21,45 @@
 
 namespace matrices {
 
-struct TextField::Shown {
+// A part of the text laid out. What a grapheme cluster holds past its first
+// kLongestCluster code units is left out of the layout: each cut is where
+// such a run starts, counted from the part's start, and how long it is.
+struct TextField::Laid {
+    struct Cut {
+        int at;
+        int length;
+    };
     std::unique_ptr<QTextLayout> layout;
-    int start;   // the text position of the layout's first character
-    int length;  // how many characters of the text it holds
+    std::vector<Cut> cuts;
+
+    // Positions in the part of the text and in its layout.
+    int toLayout(int position) const
+    {
+        int left = 0;
+        for (const Cut& cut : cuts) {
+            if (position <= cut.at)
+                break;
+            left += qMin(position - cut.at, cut.length);
+        }
+        return position - left;
+    }
+    int toText(int position) const
+    {
+        int left = 0;
+        for (const Cut& cut : cuts) {
+            if (position < cut.at - left)
+                break;
+            left += cut.length;
+        }
+        return position + left;
+    }
+};
+
+// The part of the text in sight: where it starts in the text, how long it
+// is, and where its layout is drawn.
+struct TextField::Shown : Laid {
+    int start;
+    int length;
     QPointF origin;
     QRect line;  // the line in the field's coordinates
 };
@@ -36,32 +71,26 @@ constexpr int kHorizontalMargin = 2;
 // A text up to this long is laid out whole, as the toolkit's line edit lays
 // out its text; a longer one in pieces: this long first, then four times
 // longer until it fills the line, and never longer than kLongestPiece,
-// whatever fills it (marks of no width never do).
+// whatever fills it.
 constexpr int kWholeLine = 256;
 constexpr int kFirstPiece = 128;
-constexpr int kLongestPiece = 8192;
+constexpr int kLongestPiece = 1 << 20;
 // A grapheme cluster is drawn with its first kLongestCluster code units: a
 // base and its first marks. The rest of a longer one, marks piled on the
 // same place, would cost its length to shape on every redraw and add nothing
-// to see.
+// to see; it is left out of the layout, so that a part of the text costs
+// what its clusters show, however they are built.
 constexpr int kLongestCluster = 32;
 // Input methods are told this much of the text on either side of the caret.
 constexpr int kSurroundingText = 1024;
 
-// Control characters show as blanks, as the toolkit's fields show them; what
-// a cluster holds past its first kLongestCluster code units is not drawn
-// (each is laid out as a zero-width space, so that the layout's positions
-// stay those of the text).
+// Control characters show as blanks, as the toolkit's fields show them.
 QString shownCharacters(QString piece)
 {
     for (QChar& c : piece)
         if ((c.unicode() < 0x20 && c.unicode() != u'\t') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
             || c == QChar::ObjectReplacementCharacter)
             c = u' ';
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, piece);
-    for (qsizetype start = 0, end = clusters.toNextBoundary(); end > 0; start = end, end = clusters.toNextBoundary())
-        for (qsizetype i = start + kLongestCluster; i < end; ++i)
-            piece[i] = QChar(0x200B);
     return piece;
 }
 
@@ -274,14 +303,16 @@ int TextField::nextCharacter(int position) const
 {
     if (text_.text().size() > kWholeLine || !preedit_.isEmpty())
         return text_.nextCharacter(position);
-    return shown().layout->nextCursorPosition(position);
+    const Shown& piece = shown();
+    return textPosition(piece, piece.layout->nextCursorPosition(layoutPosition(piece, position)));
 }
 
 int TextField::previousCharacter(int position) const
 {
     if (text_.text().size() > kWholeLine || !preedit_.isEmpty())
         return text_.previousCharacter(position);
-    return shown().layout->previousCursorPosition(position);
+    const Shown& piece = shown();
+    return textPosition(piece, piece.layout->previousCursorPosition(layoutPosition(piece, position)));
 }
 
 void TextField::undo()
@@ -375,8 +406,10 @@ int TextField::positionAt(const QPoint& point) const
 int TextField::layoutPositionAt(const QPoint& point) const
 {
     const Shown& piece = shown();
-    return piece.start
-           + piece.layout->lineAt(0).xToCursor(point.x() - piece.origin.x(), QTextLine::CursorBetweenCharacters);
+    const int at = piece.layout->lineAt(0).xToCursor(point.x() - piece.origin.x(), QTextLine::CursorBetweenCharacters);
+    const int caret = layoutPosition(piece, text_.cursor());
+    const int composed = static_cast<int>(preedit_.size());
+    return textPosition(piece, at) + (at > caret ? qMin(at - caret, composed) : 0);
 }
 
 QRect TextField::cursorRect() const
@@ -983,21 +1016,21 @@ const TextField::Shown& TextField::shown() const
         return *shown_;
     const QRect line = lineRect();
     const int size = static_cast<int>(text_.text().size());
-    std::unique_ptr<QTextLayout> layout;
+    Laid laid;
     int start = 0;
     int length = size;
     int scroll = 0;
     if (size <= kWholeLine) {
-        layout = layoutOf(0, size, true);
+        laid = layoutOf(0, size, true);
         scroll = wholeLineScroll_;
     } else {
         start = qMin(viewStart_, size);
         scroll = start == viewStart_ ? viewOffset_ : 0;
         for (int piece = kFirstPiece;; piece *= 4) {
             length = qMin(piece, size - start);
-            layout = layoutOf(start, length, true);
+            laid = layoutOf(start, length, true);
             if (start + length == size || piece >= kLongestPiece
-                || layout->lineAt(0).naturalTextWidth() - scroll > line.width())
+                || laid.layout->lineAt(0).naturalTextWidth() - scroll > line.width())
                 break;
         }
     }
@@ -1005,12 +1038,12 @@ const TextField::Shown& TextField::shown() const
     // where that is higher, centred in the contents; the text's baseline
     // stays where the font's is whatever the text holds.
     const QFontMetrics metrics = fontMetrics();
-    const QString measured = size <= kWholeLine ? text_.text() + preedit_ : layout->text();
+    const QString measured = size <= kWholeLine ? text_.text() + preedit_ : laid.layout->text();
     const int height = qMax(metrics.height(), metrics.boundingRect(measured).height());
     const int top = line.y() + (line.height() - height + 1) / 2;
-    const int ascent = qRound(layout->lineAt(0).ascent());
+    const int ascent = qRound(laid.layout->lineAt(0).ascent());
     const QPointF origin(line.x() - scroll, top - (ascent - metrics.ascent()));
-    shown_.reset(new Shown{std::move(layout), start, length, origin, QRect(line.x(), top, line.width(), height)});
+    shown_.reset(new Shown{std::move(laid), start, length, origin, QRect(line.x(), top, line.width(), height)});
     return *shown_;
 }
 
@@ -1022,7 +1055,8 @@ void TextField::scrollToCaret()
     const QRect line = lineRect();
     if (text_.text().size() <= kWholeLine) {
         const Shown& piece = shown();
-        shown_->origin.setX(line.x() - scrollWholeLine(piece.layout->lineAt(0), line.width()));
+        shown_->origin.setX(line.x() - scrollWholeLine(piece.layout->lineAt(0), piece.toLayout(text_.cursor()),
+                                                       line.width()));
         return;
     }
     const int start = viewStart_;
@@ -1035,10 +1069,10 @@ void TextField::scrollToCaret()
 // How far a text laid out whole is scrolled left: not at all when it fits
 // (or, right to left, so that it ends at the line's end); else only as far as
 // the caret needs, and no further than to fill the line up to its end.
-int TextField::scrollWholeLine(const QTextLine& line, int width)
+int TextField::scrollWholeLine(const QTextLine& line, int caret, int width)
 {
     const int widthUsed = qRound(line.naturalTextWidth()) + 1;
-    const int caretX = qRound(line.cursorToX(text_.cursor()));
+    const int caretX = qRound(line.cursorToX(caret));
     if (widthUsed <= width)
         wholeLineScroll_ = rightToLeft() ? widthUsed - width + 1 : 0;
     else if (caretX - wholeLineScroll_ >= width)
@@ -1093,7 +1127,7 @@ qreal TextField::widthBetween(int start, int end, qreal limit) const
 {
     for (int piece = kFirstPiece;; piece *= 4) {
         const int length = qMin(piece, end - start);
-        const qreal width = layoutOf(start, length, false)->lineAt(0).naturalTextWidth();
+        const qreal width = layoutOf(start, length, false).layout->lineAt(0).naturalTextWidth();
         if (length == end - start || width > limit || piece >= kLongestPiece)
             return width;
     }
@@ -1105,8 +1139,8 @@ int TextField::startShowingUpTo(int end, int endX, int* offset) const
 {
     for (int piece = kFirstPiece;; piece *= 4) {
         const int start = qMax(0, end - piece);
-        const std::unique_ptr<QTextLayout> layout = layoutOf(start, end - start, false);
-        const QTextLine line = layout->lineAt(0);
+        const Laid laid = layoutOf(start, end - start, false);
+        const QTextLine line = laid.layout->lineAt(0);
         // Distances are measured back from `end`, so that the view is the
         // same however much text comes before.
         const qreal width = line.naturalTextWidth();
@@ -1119,15 +1153,32 @@ int TextField::startShowingUpTo(int end, int endX, int* offset) const
         }
         int at = line.xToCursor(width - endX, QTextLine::CursorBetweenCharacters);
         while (at > 0 && toEnd(at) < endX)
-            at = layout->previousCursorPosition(at);
+            at = laid.layout->previousCursorPosition(at);
         *offset = toEnd(at) - endX;
-        return start + at;
+        return start + laid.toText(at);
     }
 }
 
-std::unique_ptr<QTextLayout> TextField::layoutOf(int start, int length, bool withPreedit) const
+TextField::Laid TextField::layoutOf(int start, int length, bool withPreedit) const
 {
-    auto layout = std::make_unique<QTextLayout>(shownCharacters(text_.text().mid(start, length)), font());
+    const QString part = shownCharacters(text_.text().mid(start, length));
+    Laid laid;
+    QString shown;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, part);
+    qsizetype kept = 0;
+    for (qsizetype from = 0, to = clusters.toNextBoundary(); to > 0; from = to, to = clusters.toNextBoundary()) {
+        if (to - from <= kLongestCluster)
+            continue;
+        shown += QStringView(part).mid(kept, from + kLongestCluster - kept);
+        laid.cuts.push_back({static_cast<int>(from + kLongestCluster), static_cast<int>(to - from - kLongestCluster)});
+        kept = to;
+    }
+    if (laid.cuts.empty())
+        shown = part;
+    else
+        shown += QStringView(part).mid(kept);
+    laid.layout = std::make_unique<QTextLayout>(shown, font());
+    QTextLayout* layout = laid.layout.get();
     layout->setCacheEnabled(true);
     QTextOption option;
     // A long text is laid out in pieces from left to right.
@@ -1136,36 +1187,37 @@ std::unique_ptr<QTextLayout> TextField::layoutOf(int start, int length, bool wit
     layout->setTextOption(option);
     const int cursor = text_.cursor();
     if (withPreedit && !preedit_.isEmpty() && cursor >= start && cursor <= start + length) {
-        layout->setPreeditArea(cursor - start, preedit_);
+        const int caret = laid.toLayout(cursor - start);
+        layout->setPreeditArea(caret, preedit_);
         QList<QTextLayout::FormatRange> formats;
         for (const QInputMethodEvent::Attribute& attribute : preeditFormats_) {
             const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
             if (format.isValid())
-                formats.append({cursor - start + attribute.start, attribute.length, format});
+                formats.append({caret + attribute.start, attribute.length, format});
         }
         layout->setFormats(formats);
     }
     layout->beginLayout();
     layout->createLine();
     layout->endLayout();
-    return layout;
+    return laid;
 }
 
 // Positions in the text and in the shown layout, which holds the input
 // method's composition at the caret.
 int TextField::layoutPosition(const Shown& piece, int position) const
 {
-    const int at = qBound(0, position - piece.start, piece.length);
+    const int at = piece.toLayout(qBound(0, position - piece.start, piece.length));
     return !preedit_.isEmpty() && position > text_.cursor() ? at + static_cast<int>(preedit_.size()) : at;
 }
 
 int TextField::textPosition(const Shown& piece, int layoutPosition) const
 {
-    const int caret = text_.cursor() - piece.start;
+    const int caret = piece.toLayout(qBound(0, text_.cursor() - piece.start, piece.length));
     int at = layoutPosition;
     if (!preedit_.isEmpty() && at > caret)
         at = qMax(caret, at - static_cast<int>(preedit_.size()));
-    return piece.start + qBound(0, at, piece.length);
+    return piece.start + qBound(0, piece.toText(at), piece.length);
 }
 
 }  // namespace matrices

@@ -101,8 +101,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The part of the text in sight: its layout, the position of its first
-    // character in the text, and where that character is drawn.
+    struct Laid;
     struct Shown;
 
     enum class EditingAction {
@@ -145,12 +144,12 @@ private:
     QRect lineRect() const;
     const Shown& shown() const;
     void scrollToCaret();
-    int scrollWholeLine(const QTextLine& line, int width);
+    int scrollWholeLine(const QTextLine& line, int caret, int width);
     bool rightToLeft() const;
     void scrollToCursor(int width);
     qreal widthBetween(int start, int end, qreal limit) const;
     int startShowingUpTo(int end, int endX, int* offset) const;
-    std::unique_ptr<QTextLayout> layoutOf(int start, int length, bool withPreedit) const;
+    Laid layoutOf(int start, int length, bool withPreedit) const;
     int layoutPosition(const Shown& piece, int position) const;
     int textPosition(const Shown& piece, int layoutPosition) const;
 

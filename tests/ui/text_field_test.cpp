@@ -1224,6 +1224,25 @@ private slots:
         }
     }
 
+    // One character with a hundred thousand combining marks, then another:
+    // the field keeps the text exact, and draws the cluster as its base with
+    // its first 31 marks, the character after it where it follows them.
+    void aClusterOfManyMarksIsDrawnWithItsFirstMarks()
+    {
+        const QString marks(100'000, QChar(0x0301));
+        const QString text = QStringLiteral("1") + marks + QStringLiteral("5");
+        field_->setText(text);
+        field_->setCursorPosition(0);
+        const QImage drawn = field_->grab().toImage();
+        QVERIFY(field_->text() == text);
+        QTest::keyClick(field_, Qt::Key_End);
+        QCOMPARE(field_->cursorPosition(), text.size());
+
+        field_->setText(QStringLiteral("1") + marks.left(31) + QStringLiteral("5"));
+        field_->setCursorPosition(0);
+        QCOMPARE(drawn, field_->grab().toImage());
+    }
+
     // Keys at either end of a text of ten million characters: the text
     // exact, the caret where the keys put it, and the field showing what it
     // shows of the characters around the caret alone, kShownWindow of them:
