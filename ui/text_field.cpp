@@ -230,7 +230,7 @@ void TextField::setText(const QString& text)
     }
     viewStart_ = viewOffset_ = 0;
     rightToLeft_.reset();
-    shown_.reset();
+    viewChanged();
     showCaret();
     if (QAccessible::isActive()) {
         QAccessibleTextUpdateEvent event(this, 0, old, text);
@@ -492,7 +492,10 @@ void TextField::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this);
     painter.setClipRect(contents);
-    scrollToCaret();
+    if (scrollDue_) {
+        scrollToCaret();
+        scrollDue_ = false;
+    }
     const Shown& piece = shown();
     painter.setPen(palette().text().color());
     QList<QTextLayout::FormatRange> selections;
@@ -668,7 +671,7 @@ void TextField::inputMethodEvent(QInputMethodEvent* event)
             preeditFormats_.append(attribute);
         }
     }
-    shown_.reset();
+    viewChanged();
     if (input) {
         edit([&] {
             // The text typed replaces the selection, then the range the
@@ -823,7 +826,7 @@ void TextField::dropComposition()
     preeditFormats_.clear();
     preeditCursor_ = 0;
     preeditCaretShown_ = true;
-    shown_.reset();
+    viewChanged();
 }
 
 void TextField::contextMenuEvent(QContextMenuEvent* event)
@@ -886,7 +889,7 @@ void TextField::changeEvent(QEvent* event)
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::LayoutDirectionChange:
-        shown_.reset();
+        viewChanged();
         update();
         break;
     default:
@@ -897,7 +900,7 @@ void TextField::changeEvent(QEvent* event)
 
 void TextField::resizeEvent(QResizeEvent* event)
 {
-    shown_.reset();
+    viewChanged();
     QWidget::resizeEvent(event);
 }
 
@@ -927,7 +930,7 @@ bool TextField::textReplaced(const LineText::Changes& changes)
     if (changes.empty())
         return false;
     rightToLeft_.reset();
-    shown_.reset();
+    viewChanged();
     showCaret();
     for (const LineText::Change& change : changes)
         announce(change);
@@ -966,7 +969,7 @@ void TextField::selectionMoved(int oldCursor, int oldAnchor)
     showCaret();
     if (text_.cursor() == oldCursor && text_.anchor() == oldAnchor)
         return;
-    shown_.reset();
+    viewChanged();
     if (QAccessible::isActive()) {
         if (text_.cursor() != oldCursor) {
             QAccessibleTextCursorEvent event(this, text_.cursor());
@@ -1045,6 +1048,14 @@ const TextField::Shown& TextField::shown() const
     const QPointF origin(line.x() - scroll, top - (ascent - metrics.ascent()));
     shown_.reset(new Shown{std::move(laid), start, length, origin, QRect(line.x(), top, line.width(), height)});
     return *shown_;
+}
+
+// What the field shows changed: it is laid out again when next needed, and
+// scrolled when next drawn.
+void TextField::viewChanged()
+{
+    shown_.reset();
+    scrollDue_ = true;
 }
 
 // The view follows the caret as it is drawn, and only then, as the toolkit's

@@ -143,6 +143,7 @@ private:
     int previousCharacter(int position) const;
     QRect lineRect() const;
     const Shown& shown() const;
+    void viewChanged();
     void scrollToCaret();
     int scrollWholeLine(const QTextLine& line, int caret, int width);
     bool rightToLeft() const;
@@ -169,6 +170,7 @@ private:
     // character says.
     mutable std::optional<bool> rightToLeft_;
     mutable std::unique_ptr<Shown> shown_;
+    bool scrollDue_ = true;
     bool caretShown_ = false;
     // Whether a text dragged over the field shows where it would land.
     bool dropCaretShown_ = false;
