@@ -805,7 +805,10 @@ void TextField::focusOutEvent(QFocusEvent* event)
         QGuiApplication::inputMethod()->commit();
         dropComposition();
     }
-    showCaret();
+    // No caret while the focus is elsewhere, the editing menu included.
+    caretShown_ = false;
+    blink_.stop();
+    update();
     QWidget::focusOutEvent(event);
 }
 

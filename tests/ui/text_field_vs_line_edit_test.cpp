@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QInputMethodEvent>
@@ -207,6 +208,24 @@ Input drop(int x, const QString& text)
                 QApplication::sendEvent(field, &dropped);
             },
             kCaretHiddenAfterDrag};
+}
+
+// The editing menu opens at `x`, and stays open until it is closed.
+Input menuOpens(int x)
+{
+    return {QStringLiteral("editing menu at %1").arg(x), [=](QWidget* field) {
+                const QPoint at(x, kMiddle);
+                QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+                QApplication::sendEvent(field, &event);
+            }};
+}
+
+Input menuCloses()
+{
+    return {QStringLiteral("editing menu closed"), [](QWidget*) {
+                if (QWidget* menu = QApplication::activePopupWidget())
+                    menu->close();
+            }};
 }
 
 // The focus goes to another window, as a click elsewhere gives it.
@@ -652,6 +671,16 @@ private slots:
                 {compose({}, QStringLiteral("x"), -1, 2), compose(QStringLiteral("ab")), compose({})});
     }
     void inputMethods() { compare(); }
+
+    // While the editing menu is open, the field shows no caret.
+    void editingMenu_data()
+    {
+        columns();
+        addCase("menu over a selection", kLineWidth, QStringLiteral("12 34"), 2,
+                {key(Qt::Key_Right, kShift), menuOpens(10), menuCloses()});
+        addCase("menu over the caret", kLineWidth, QStringLiteral("12 34"), 2, {menuOpens(40), menuCloses()});
+    }
+    void editingMenu() { compare(); }
 
     void drops_data()
     {
