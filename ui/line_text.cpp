@@ -94,7 +94,8 @@ void LineText::add(Step step)
 
 LineText::Change LineText::insertAt(int position, const QString& inserted)
 {
-    text_.insert(position, inserted);
+    // replace grows a long text where it lies, insert by a copy.
+    text_.replace(position, 0, inserted);
     return {position, {}, inserted};
 }
 
