@@ -66,8 +66,13 @@ struct TextField::Shown : Laid {
 
 namespace {
 
-// The line keeps this far from the contents' left and right edges.
+// Measures of the toolkit's line edit, which the field looks like. The line
+// keeps this far from the contents' left and right edges; the caret's area,
+// as an input method is told of it, reaches this far left and right of the
+// caret, and one pixel below the line.
 constexpr int kHorizontalMargin = 2;
+constexpr int kCaretAreaLeft = 5;
+constexpr int kCaretAreaRight = 4;
 // A text up to this long is laid out whole, as the toolkit's line edit lays
 // out its text; a longer one in pieces: this long first, then four times
 // longer until it fills the line, and never longer than kLongestPiece,
@@ -224,7 +229,7 @@ void TextField::setText(const QString& text)
     const QString old = text_.text();
     text_.reset(text);
     // A composition under way was one of the old text.
-    if (!preedit_.isEmpty()) {
+    if (!composition_.text.isEmpty()) {
         dropComposition();
         QGuiApplication::inputMethod()->reset();
     }
@@ -301,7 +306,7 @@ void TextField::del()
 // is laid out whole, so that the keys stop where the drawing does.
 int TextField::nextCharacter(int position) const
 {
-    if (text_.text().size() > kWholeLine || !preedit_.isEmpty())
+    if (text_.text().size() > kWholeLine || !composition_.text.isEmpty())
         return text_.nextCharacter(position);
     const Shown& piece = shown();
     return textPosition(piece, piece.layout->nextCursorPosition(layoutPosition(piece, position)));
@@ -309,7 +314,7 @@ int TextField::nextCharacter(int position) const
 
 int TextField::previousCharacter(int position) const
 {
-    if (text_.text().size() > kWholeLine || !preedit_.isEmpty())
+    if (text_.text().size() > kWholeLine || !composition_.text.isEmpty())
         return text_.previousCharacter(position);
     const Shown& piece = shown();
     return textPosition(piece, piece.layout->previousCursorPosition(layoutPosition(piece, position)));
@@ -408,7 +413,7 @@ int TextField::layoutPositionAt(const QPoint& point) const
     const Shown& piece = shown();
     const int at = piece.layout->lineAt(0).xToCursor(point.x() - piece.origin.x(), QTextLine::CursorBetweenCharacters);
     const int caret = layoutPosition(piece, text_.cursor());
-    const int composed = static_cast<int>(preedit_.size());
+    const int composed = static_cast<int>(composition_.text.size());
     return textPosition(piece, at) + (at > caret ? qMin(at - caret, composed) : 0);
 }
 
@@ -416,9 +421,10 @@ QRect TextField::cursorRect() const
 {
     const Shown& piece = shown();
     const int x = qRound(piece.origin.x()
-                         + piece.layout->lineAt(0).cursorToX(layoutPosition(piece, text_.cursor()) + preeditCursor_));
+                         + piece.layout->lineAt(0).cursorToX(layoutPosition(piece, text_.cursor()) + composition_.cursor));
     const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-    return QRect(x - 5, qRound(piece.origin.y()), width + 9, qRound(piece.layout->lineAt(0).height()) + 1);
+    return QRect(x - kCaretAreaLeft, qRound(piece.origin.y()), kCaretAreaLeft + width + kCaretAreaRight,
+                 qRound(piece.layout->lineAt(0).height()) + 1);
 }
 
 QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const
@@ -510,8 +516,8 @@ void TextField::paintEvent(QPaintEvent*)
         selections.append(range);
     }
     piece.layout->draw(&painter, piece.origin, selections, contents);
-    if ((caretShown_ || dropCaretShown_) && preeditCaretShown_)
-        piece.layout->drawCursor(&painter, piece.origin, layoutPosition(piece, text_.cursor()) + preeditCursor_,
+    if ((caretShown_ || dropCaretShown_) && composition_.caretShown)
+        piece.layout->drawCursor(&painter, piece.origin, layoutPosition(piece, text_.cursor()) + composition_.cursor,
                                  style()->pixelMetric(QStyle::PM_TextCursorWidth, &frame, this));
 }
 
@@ -658,17 +664,17 @@ void TextField::inputMethodEvent(QInputMethodEvent* event)
     // text it was told of around the caret.
     const int surroundingStart = qMax(0, text_.cursor() - kSurroundingText);
     const QString commit = event->commitString();
-    const bool input = !commit.isEmpty() || event->preeditString() != preedit_ || event->replacementLength() > 0;
-    preedit_ = event->preeditString();
-    preeditCursor_ = static_cast<int>(preedit_.size());
-    preeditCaretShown_ = true;
-    preeditFormats_.clear();
+    const bool input = !commit.isEmpty() || event->preeditString() != composition_.text || event->replacementLength() > 0;
+    composition_.text = event->preeditString();
+    composition_.cursor = static_cast<int>(composition_.text.size());
+    composition_.caretShown = true;
+    composition_.formats.clear();
     for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
         if (attribute.type == QInputMethodEvent::Cursor) {
-            preeditCursor_ = attribute.start;
-            preeditCaretShown_ = attribute.length != 0;
+            composition_.cursor = attribute.start;
+            composition_.caretShown = attribute.length != 0;
         } else if (attribute.type == QInputMethodEvent::TextFormat) {
-            preeditFormats_.append(attribute);
+            composition_.formats.append(attribute);
         }
     }
     viewChanged();
@@ -702,7 +708,7 @@ void TextField::inputMethodEvent(QInputMethodEvent* event)
         });
     }
     for (const QInputMethodEvent::Attribute& attribute : event->attributes())
-        if (attribute.type == QInputMethodEvent::Selection && preedit_.isEmpty())
+        if (attribute.type == QInputMethodEvent::Selection && composition_.text.isEmpty())
             setSelection(surroundingStart + attribute.start, attribute.length);
     update();
     updateMicroFocus();
@@ -765,9 +771,9 @@ void TextField::mouseDoubleClickEvent(QMouseEvent* event)
     // the composition stays within what it committed, and nothing is
     // selected when it committed nothing.
     int position = layoutPositionAt(at);
-    if (!preedit_.isEmpty()) {
+    if (!composition_.text.isEmpty()) {
         const int caret = text_.cursor();
-        const int composed = static_cast<int>(preedit_.size());
+        const int composed = static_cast<int>(composition_.text.size());
         const bool onComposition = position >= caret && position <= caret + composed;
         const int sizeBefore = static_cast<int>(text_.text().size());
         commitComposition();
@@ -801,7 +807,7 @@ void TextField::focusOutEvent(QFocusEvent* event)
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
         deselect();
-    if (!preedit_.isEmpty()) {
+    if (!composition_.text.isEmpty()) {
         QGuiApplication::inputMethod()->commit();
         dropComposition();
     }
@@ -816,19 +822,16 @@ void TextField::focusOutEvent(QFocusEvent* event)
 // or the selection moves; one that does not has its composition dropped.
 void TextField::commitComposition()
 {
-    if (preedit_.isEmpty())
+    if (composition_.text.isEmpty())
         return;
     QGuiApplication::inputMethod()->commit();
-    if (!preedit_.isEmpty())
+    if (!composition_.text.isEmpty())
         dropComposition();
 }
 
 void TextField::dropComposition()
 {
-    preedit_.clear();
-    preeditFormats_.clear();
-    preeditCursor_ = 0;
-    preeditCaretShown_ = true;
+    composition_ = {};
     viewChanged();
 }
 
@@ -1044,7 +1047,7 @@ const TextField::Shown& TextField::shown() const
     // where that is higher, centred in the contents; the text's baseline
     // stays where the font's is whatever the text holds.
     const QFontMetrics metrics = fontMetrics();
-    const QString measured = size <= kWholeLine ? text_.text() + preedit_ : laid.layout->text();
+    const QString measured = size <= kWholeLine ? text_.text() + composition_.text : laid.layout->text();
     const int height = qMax(metrics.height(), metrics.boundingRect(measured).height());
     const int top = line.y() + (line.height() - height + 1) / 2;
     const int ascent = qRound(laid.layout->lineAt(0).ascent());
@@ -1200,11 +1203,11 @@ TextField::Laid TextField::layoutOf(int start, int length, bool withPreedit) con
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout->setTextOption(option);
     const int cursor = text_.cursor();
-    if (withPreedit && !preedit_.isEmpty() && cursor >= start && cursor <= start + length) {
+    if (withPreedit && !composition_.text.isEmpty() && cursor >= start && cursor <= start + length) {
         const int caret = laid.toLayout(cursor - start);
-        layout->setPreeditArea(caret, preedit_);
+        layout->setPreeditArea(caret, composition_.text);
         QList<QTextLayout::FormatRange> formats;
-        for (const QInputMethodEvent::Attribute& attribute : preeditFormats_) {
+        for (const QInputMethodEvent::Attribute& attribute : composition_.formats) {
             const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
             if (format.isValid())
                 formats.append({caret + attribute.start, attribute.length, format});
@@ -1222,15 +1225,15 @@ TextField::Laid TextField::layoutOf(int start, int length, bool withPreedit) con
 int TextField::layoutPosition(const Shown& piece, int position) const
 {
     const int at = piece.toLayout(qBound(0, position - piece.start, piece.length));
-    return !preedit_.isEmpty() && position > text_.cursor() ? at + static_cast<int>(preedit_.size()) : at;
+    return !composition_.text.isEmpty() && position > text_.cursor() ? at + static_cast<int>(composition_.text.size()) : at;
 }
 
 int TextField::textPosition(const Shown& piece, int layoutPosition) const
 {
     const int caret = piece.toLayout(qBound(0, text_.cursor() - piece.start, piece.length));
     int at = layoutPosition;
-    if (!preedit_.isEmpty() && at > caret)
-        at = qMax(caret, at - static_cast<int>(preedit_.size()));
+    if (!composition_.text.isEmpty() && at > caret)
+        at = qMax(caret, at - static_cast<int>(composition_.text.size()));
     return piece.start + qBound(0, piece.toText(at), piece.length);
 }
 

@@ -155,11 +155,16 @@ private:
     int textPosition(const Shown& piece, int layoutPosition) const;
 
     LineText text_;
-    // An input method's composition, shown at the caret.
-    QString preedit_;
-    int preeditCursor_ = 0;
-    bool preeditCaretShown_ = true;
-    QList<QInputMethodEvent::Attribute> preeditFormats_;
+    // An input method's composition under way, shown at the caret: its text,
+    // where its own caret stands in it and whether that shows, and its
+    // formats.
+    struct Composition {
+        QString text;
+        int cursor = 0;
+        bool caretShown = true;
+        QList<QInputMethodEvent::Attribute> formats;
+    };
+    Composition composition_;
     // The text shows from position viewStart_, drawn viewOffset_ pixels left
     // of the line's start.
     int viewStart_ = 0;
