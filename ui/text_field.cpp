@@ -202,11 +202,23 @@ const TextField::EditingKey TextField::kEditingKeys[] = {
     {QKeySequence::SelectEndOfDocument, EditingAction::None, true},
 };
 
+// The first editing key the key event is, compared as QKeyEvent::matches
+// compares: the key with its modifiers but the keypad's and the group
+// switch's. The platform's bindings of the editing keys are read once.
 const TextField::EditingKey* TextField::editingKeyOf(const QKeyEvent* event)
 {
-    for (const EditingKey& key : kEditingKeys)
-        if (event->matches(key.key))
-            return &key;
+    static const std::vector<std::pair<QKeySequence, const EditingKey*>> bindings = [] {
+        std::vector<std::pair<QKeySequence, const EditingKey*>> all;
+        for (const EditingKey& key : kEditingKeys)
+            for (const QKeySequence& sequence : QKeySequence::keyBindings(key.key))
+                all.emplace_back(sequence, &key);
+        return all;
+    }();
+    const QKeySequence pressed(QKeyCombination(
+        event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier), Qt::Key(event->key())));
+    for (const auto& [sequence, key] : bindings)
+        if (sequence == pressed)
+            return key;
     return nullptr;
 }
 
