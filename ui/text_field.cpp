@@ -510,10 +510,7 @@ void TextField::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this);
     painter.setClipRect(contents);
-    if (scrollDue_) {
-        scrollToCaret();
-        scrollDue_ = false;
-    }
+    scrollToCaret();
     const Shown& piece = shown();
     painter.setPen(palette().text().color());
     QList<QTextLayout::FormatRange> selections;
@@ -1078,7 +1075,9 @@ void TextField::viewChanged()
 
 // The view follows the caret as it is drawn, and only then, as the toolkit's
 // line edit scrolls: what a click or a drop lands on until the next redraw is
-// what the field shows.
+// what the field shows. A text laid out whole is scrolled by the line edit's
+// rule on every redraw, as the line edit does, since one redraw may leave the
+// next one something to move; a longer one when what it shows changed.
 void TextField::scrollToCaret()
 {
     const QRect line = lineRect();
@@ -1088,6 +1087,9 @@ void TextField::scrollToCaret()
                                                        line.width()));
         return;
     }
+    if (!scrollDue_)
+        return;
+    scrollDue_ = false;
     const int start = viewStart_;
     const int offset = viewOffset_;
     scrollToCursor(line.width());

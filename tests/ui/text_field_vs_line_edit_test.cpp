@@ -702,7 +702,7 @@ private slots:
     {
         columns();
         QRandomGenerator random(26);
-        for (int run = 0; run < 60; ++run) {
+        for (int run = 0; run < 100; ++run) {
             const int width = run % 3 == 0 ? kCellWidth : kLineWidth;
             const QString text = randomText(random, random.bounded(0, 12));
             const int cursor = random.bounded(static_cast<int>(text.size()) + 1);
