@@ -228,10 +228,16 @@ Input menuCloses()
             }};
 }
 
-// The focus goes to another window, as a click elsewhere gives it.
+// The focus goes to another window, as a click elsewhere gives it, and comes
+// back by a shortcut or as another window closes.
 Input focusAway()
 {
     return {QStringLiteral("focus away"), [](QWidget* field) { field->clearFocus(); }};
+}
+
+Input focusBack(Qt::FocusReason reason)
+{
+    return {QStringLiteral("focus back for %1").arg(int(reason)), [=](QWidget* field) { field->setFocus(reason); }};
 }
 
 Input setClipboard(const QString& text, QClipboard::Mode mode = QClipboard::Clipboard)
@@ -681,6 +687,19 @@ private slots:
         addCase("menu over the caret", kLineWidth, QStringLiteral("12 34"), 2, {menuOpens(40), menuCloses()});
     }
     void editingMenu() { compare(); }
+
+    // The focus leaves, which drops the selection, and comes back.
+    void focus_data()
+    {
+        columns();
+        addCase("back as another window closes", kLineWidth, QStringLiteral("12 34"), 5,
+                {key(Qt::Key_Left, kShift), focusAway(), focusBack(Qt::ActiveWindowFocusReason)});
+        addCase("by a shortcut", kLineWidth, QStringLiteral("12 34"), 2,
+                {focusAway(), focusBack(Qt::ShortcutFocusReason), key(Qt::Key_Right)});
+        addCase("by another reason", kLineWidth, QStringLiteral("12 34"), 2,
+                {key(Qt::Key_Right, kShift), focusAway(), focusBack(Qt::OtherFocusReason)});
+    }
+    void focus() { compare(); }
 
     void drops_data()
     {
