@@ -153,6 +153,14 @@ Input compose(const QString& preedit, const QString& commit = {}, int replaceFro
 // the line edit hides its caret until the field next takes the focus; its
 // pixels are not compared from then on while it has the focus.
 constexpr char kCaretHiddenAfterDrag[] = "the line edit hides its caret after a drag while it has the focus";
+//
+// A text longer than this is laid out by our field in pieces, the part in
+// sight, where the line edit lays out and draws all of it on every change
+// (0.9 s a key with ten million characters): its glyphs may sit a fraction
+// of a pixel apart, and its caret with them, so neither its pixels nor where
+// its caret is drawn are compared.
+constexpr int kLaidOutWhole = 256;
+constexpr char kLaidOutInPieces[] = "a text of more than 256 code units is laid out in pieces";
 
 // A text dragged from elsewhere over the field: entering it at `x`, then
 // dropped there or leaving again.
@@ -398,8 +406,13 @@ std::optional<QString> firstDifference(const QString& name, int width, const QSt
             }
         }
         QStringList differences = ours[step].differencesFrom(theirs[step]);
-        if (drawsWrongly && theirs[step].focus && differences.removeAll(QStringLiteral("pixels")) > 0)
-            qInfo("%s, after input %d: pixels not compared: %s", qPrintable(name), step, drawsWrongly);
+        const char* pixelsDiffer = theirs[step].text.size() > kLaidOutWhole ? kLaidOutInPieces
+                                   : drawsWrongly && theirs[step].focus   ? drawsWrongly
+                                                                          : nullptr;
+        if (pixelsDiffer == kLaidOutInPieces)
+            differences.removeIf([](const QString& difference) { return difference.startsWith("caret rectangle"); });
+        if (pixelsDiffer && differences.removeAll(QStringLiteral("pixels")) > 0)
+            qInfo("%s, after input %d: pixels not compared: %s", qPrintable(name), step, pixelsDiffer);
         if (differences.isEmpty())
             continue;
         QString report = QStringLiteral("\"%1\" (text \"%2\", caret %3) differs after ").arg(name, text).arg(cursor);
@@ -623,6 +636,14 @@ private slots:
                 {click(10), click(50), doubleClick(30), drag({30, kMiddle}, {70, kMiddle})});
         addCase("tabs", kCellWidth, QStringLiteral("1\t2\t3\t4\t5\t6"), 11,
                 {key(Qt::Key_Left), key(Qt::Key_Home), key(Qt::Key_End)});
+        // Longer than a field lays out whole: what the keys and the mouse do
+        // is the same.
+        Inputs walk{key(Qt::Key_Home)};
+        for (int i = 0; i < 12; ++i)
+            walk << key(Qt::Key_Right);
+        walk << key(Qt::Key_End) << key(Qt::Key_Left) << key(Qt::Key_Left, kCtrl) << click(10) << click(55)
+             << doubleClick(30) << key(Qt::Key_Backspace) << key(Qt::Key_Z, kCtrl);
+        addCase("a text laid out in pieces", kCellWidth, QStringLiteral("-1,25E-7; ").repeated(30), 300, walk);
     }
     void scrolling() { compare(); }
 
