@@ -1117,8 +1117,13 @@ int TextField::scrollWholeLine(const QTextLine& line, int caret, int width)
     return wholeLineScroll_;
 }
 
+// A text laid out whole reads as its first strong character says; a longer
+// one is laid out, and its arrows move, from left to right, so that no key
+// reads the whole text to find that character.
 bool TextField::rightToLeft() const
 {
+    if (text_.text().size() > kWholeLine)
+        return false;
     if (!rightToLeft_)
         rightToLeft_ = text_.text().isRightToLeft();
     return *rightToLeft_;
@@ -1212,7 +1217,6 @@ TextField::Laid TextField::layoutOf(int start, int length, bool withPreedit) con
     QTextLayout* layout = laid.layout.get();
     layout->setCacheEnabled(true);
     QTextOption option;
-    // A long text is laid out in pieces from left to right.
     option.setTextDirection(length == text_.text().size() && rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout->setTextOption(option);

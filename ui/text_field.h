@@ -110,6 +110,8 @@ private:
         SelectPreviousCharacter, NextWord, PreviousWord, SelectNextWord, SelectPreviousWord, Backspace,
         Delete, DeleteEndOfWord, DeleteStartOfWord,
     };
+    // An editing key: the platform's key, what it does, and whether it goes
+    // to the field before the window's shortcuts.
     struct EditingKey {
         QKeySequence::StandardKey key;
         EditingAction action;
