@@ -34,27 +34,27 @@ Action pasted(const QString& text)
 }
 Action backspace()
 {
-    return {Action::Backspace};
+    return {Action::Backspace, 0, {}};
 }
 Action del()
 {
-    return {Action::Delete};
+    return {Action::Delete, 0, {}};
 }
 Action moved(int position)
 {
-    return {Action::Move, position};
+    return {Action::Move, position, {}};
 }
 Action selectedTo(int position)
 {
-    return {Action::Select, position};
+    return {Action::Select, position, {}};
 }
 Action undone()
 {
-    return {Action::Undo};
+    return {Action::Undo, 0, {}};
 }
 Action redone()
 {
-    return {Action::Redo};
+    return {Action::Redo, 0, {}};
 }
 
 void perform(LineText& line, const Action& action)
@@ -149,6 +149,8 @@ private slots:
         QTest::newRow("undo inside a typed run")
             << "" << QList<Action>{typed("a"), typed("b"), moved(1), moved(2), typed("c"), undone(), typed("d")}
             << "abd|" << QStringList{"ab|", "|"};
+        QTest::newRow("typing after a redo joins its run")
+            << "" << QList<Action>{typed("a"), undone(), redone(), typed("b")} << "ab|" << QStringList{"|"};
         QTest::newRow("Backspace over a surrogate pair")
             << "a" + kFace << QList<Action>{backspace(), backspace()} << "|" << QStringList{"a" + kFace + "|"};
         QTest::newRow("nothing to delete") << "ab" << QList<Action>{del(), moved(0), backspace()} << "|ab"
