@@ -65,8 +65,13 @@ void LineText::select(int anchor, int cursor)
 void LineText::add(Step step)
 {
     steps_.resize(done_);
-    if (separated_ && !steps_.empty() && steps_.back().kind != Kind::Separation)
-        steps_.push_back({Kind::Separation, 0, {}, cursor_, selectionStart(), selectionEnd()});
+    // A separation records the caret where the next run begins, one past it
+    // when that run types: where redo leaves the caret, as the toolkit's
+    // line edit leaves it.
+    if (separated_ && !steps_.empty() && steps_.back().kind != Kind::Separation) {
+        const int caret = step.kind == Kind::Insertion ? cursor_ + 1 : cursor_;
+        steps_.push_back({Kind::Separation, 0, {}, caret, selectionStart(), selectionEnd()});
+    }
     separated_ = false;
     // A character typed or removed right where the last one of its kind
     // was joins its step.
@@ -161,7 +166,7 @@ LineText::Changes LineText::del(std::optional<int> end)
 
 void LineText::restore(const Step& step)
 {
-    cursor_ = step.cursor;
+    cursor_ = qMin(step.cursor, static_cast<int>(text_.size()));
     if (step.selectionEnd > step.selectionStart)
         anchor_ = step.cursor == step.selectionStart ? step.selectionEnd : step.selectionStart;
     else

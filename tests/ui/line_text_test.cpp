@@ -186,7 +186,8 @@ private slots:
     }
 
     // Redo takes a run again and ends where the next run began: a caret
-    // moved before it, or a selection made before it.
+    // moved before it, or a selection made before it, as the toolkit's line
+    // edit does.
     void redoEndsWhereTheNextRunBegan()
     {
         LineText line;
@@ -211,6 +212,17 @@ private slots:
         line.undo();
         line.redo();
         QCOMPARE(shown(line), QString("y|"));
+
+        // Where typing began, redo leaves the caret one past that place.
+        line.reset("ab");
+        line.insert("1");
+        line.moveCursor(1, false);
+        line.insert("2");
+        line.undo();
+        line.undo();
+        QCOMPARE(shown(line), QString("ab|"));
+        line.redo();
+        QCOMPARE(shown(line), QString("ab|1"));
     }
 
     // Each edit reports its changes in the order made; undo and redo with

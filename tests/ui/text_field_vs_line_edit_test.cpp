@@ -19,6 +19,7 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -225,6 +226,21 @@ Input menuOpens(int x)
                 const QPoint at(x, kMiddle);
                 QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
                 QApplication::sendEvent(field, &event);
+            }};
+}
+
+// An entry of the open editing menu chosen, by its place in the menu; the
+// menu closes.
+Input menuEntry(int index)
+{
+    return {QStringLiteral("editing menu entry %1").arg(index), [=](QWidget*) {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                QAction* entry = menu->actions().value(index);
+                menu->close();
+                if (entry && entry->isEnabled())
+                    entry->trigger();
             }};
 }
 
@@ -480,14 +496,7 @@ Input randomInput(QRandomGenerator& random, int width)
     case 4:
         return drag({x, kMiddle}, {random.bounded(-10, width + 10), kMiddle + random.bounded(-20, 21)});
     case 5:
-        switch (random.bounded(3)) {
-        case 0:
-            return drop(x, randomText(random, 2));
-        case 1:
-            return dragAway(x, randomText(random, 2));
-        default:
-            return click(x, Qt::MiddleButton);
-        }
+        return click(x, Qt::MiddleButton);
     default: {
         const auto& [code, modifiers] = keys[random.bounded(static_cast<int>(keys.size()))];
         return key(code, modifiers);
@@ -706,6 +715,14 @@ private slots:
         addCase("menu over a selection", kLineWidth, QStringLiteral("12 34"), 2,
                 {key(Qt::Key_Right, kShift), menuOpens(10), menuCloses()});
         addCase("menu over the caret", kLineWidth, QStringLiteral("12 34"), 2, {menuOpens(40), menuCloses()});
+        // Undo, Redo, -, Cut, Copy, Paste, Delete, -, Select All.
+        const Input undo = key(Qt::Key_Z, kCtrl);
+        addCase("menu entries", kLineWidth, QStringLiteral("12 34 56"), 8,
+                {menuOpens(10), menuEntry(8), menuOpens(10), menuEntry(4), key(Qt::Key_Left, kShift),
+                 key(Qt::Key_Left, kShift), menuOpens(10), menuEntry(6), key(Qt::Key_Backspace), undo,
+                 menuOpens(10), menuEntry(5), menuOpens(10), menuEntry(5), undo, undo, menuOpens(10),
+                 menuEntry(1), key(Qt::Key_Home, kShift), menuOpens(10), menuEntry(3), menuOpens(10),
+                 menuEntry(0)});
     }
     void editingMenu() { compare(); }
 
@@ -737,7 +754,7 @@ private slots:
     void drops() { compare(); }
 
     // Each run starts from a random text and a random caret, in a cell or a
-    // wide line.
+    // wide line, and ends with a drop or a drag that passes over.
     void randomRuns_data()
     {
         columns();
@@ -749,6 +766,9 @@ private slots:
             Inputs inputs;
             for (int step = 0; step < 40; ++step)
                 inputs << randomInput(random, width);
+            // A drag ends a run: after one, the line edit hides its caret.
+            const int x = random.bounded(-2, width + 2);
+            inputs << (random.bounded(2) == 0 ? drop(x, randomText(random, 2)) : dragAway(x, randomText(random, 2)));
             QTest::addRow("run %d", run) << width << text << cursor << inputs;
         }
     }
