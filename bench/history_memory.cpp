@@ -60,7 +60,8 @@ void fieldSteps()
     const double before = residentMebibytes();
     for (int step = 0; step < kSteps; ++step) {
         const QString pasted(kLength, QLatin1Char(static_cast<char>('0' + step % 10)));
-        line.replace(0, static_cast<int>(line.text().size()), pasted);
+        line.select(0, static_cast<int>(line.text().size()));
+        line.insert(pasted);
     }
     int undoable = 0;
     for (; line.isUndoAvailable(); ++undoable)

@@ -2,7 +2,8 @@
 // The window with one very long cell text (10^3 to 10^7 characters), on Qt's
 // offscreen platform: how long the error box quoting it takes to appear, and
 // how long the window takes to answer an input, with that cell focused or
-// not. Each input is timed until it has been handled and drawn.
+// not, and a cell whose text is one character with that many combining
+// marks. Each input is timed until it has been handled and drawn.
 //   build/bench/long_cell_text [--benchmark_filter=...]
 #include <memory>
 
@@ -115,6 +116,40 @@ void BM_BackspaceInLongCell(benchmark::State& state) { keysInLongCell(state, Qt:
 void BM_EndInLongCell(benchmark::State& state) { keysInLongCell(state, Qt::Key_End); }
 void BM_HomeInLongCell(benchmark::State& state) { keysInLongCell(state, Qt::Key_Home); }
 
+// A digit typed after one character carrying as many combining marks as the
+// length says (a single grapheme cluster), with the cell drawn again; then
+// the caret blinks over it.
+void BM_DigitTypedAfterLongCluster(benchmark::State& state)
+{
+    const auto form = windowWithLongCell(1);
+    auto* cell = form->findChild<matrices::TextField*>("a11");
+    cell->setText(QStringLiteral("1") + QString(static_cast<int>(state.range(0)), QChar(0x0301)));
+    focusAndDraw(*form, cell);
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(cell, Qt::Key_5);
+        cell->repaint();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+    if (cell->text().size() != state.range(0) + 1 + state.iterations())
+        state.SkipWithError("the digits did not land after the cluster");
+}
+
+void BM_CaretBlinkAfterLongCluster(benchmark::State& state)
+{
+    const auto form = windowWithLongCell(1);
+    auto* cell = form->findChild<matrices::TextField*>("a11");
+    cell->setText(QStringLiteral("1") + QString(static_cast<int>(state.range(0)), QChar(0x0301)));
+    focusAndDraw(*form, cell);
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        cell->repaint(cell->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-2, -2, 2, 2));
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+}
+
 // The caret of the focused long cell blinks: each blink redraws the cell.
 void BM_CaretBlinkInLongCell(benchmark::State& state)
 {
@@ -211,6 +246,8 @@ BENCHMARK(BM_FocusLeavesLongCell)->Apply(lengths);
 BENCHMARK(BM_LongTextPasted)->Apply(lengths);
 BENCHMARK(BM_KeyBesideLongCell)->Apply(lengths);
 BENCHMARK(BM_WholeWindowRedrawn)->Apply(lengths);
+BENCHMARK(BM_DigitTypedAfterLongCluster)->Apply(lengths);
+BENCHMARK(BM_CaretBlinkAfterLongCluster)->Apply(lengths);
 
 }  // namespace
 

@@ -24,21 +24,39 @@ constexpr char kVersion[] = "matrices " MATRICES_VERSION "\n";
 
 // The toolkit's own options, which it takes from the command line when the
 // window opens: a session manager starts the program again with -session, a
-// user may choose the display, the platform or the style. Written with one
-// hyphen or two; those of the first list take the next argument as value.
+// user may choose the display, the platform, the style, the window's title,
+// icon, geometry or X11 instance name. Written with one hyphen or two; those
+// of the first list take the next argument as value, those of the second
+// also a value after "=" in the same argument.
 constexpr std::array kToolkitOptionsWithValue{
     "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet"};
-constexpr std::array kToolkitFlags{"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "title", "icon", "name", "visual",
+    "style", "stylesheet"};
+constexpr std::array kToolkitOptionsWithJoinedValue{"qmljsdebugger", "style", "stylesheet"};
+constexpr std::array kToolkitFlags{"reverse", "widgetcount", "nograb", "dograb", "testability"};
+
+// The argument with one hyphen less when it starts with two.
+QString singleHyphened(const QString& argument)
+{
+    return argument.startsWith(QStringLiteral("--")) ? argument.mid(1) : argument;
+}
 
 template <std::size_t N>
 bool names(const std::array<const char*, N>& list, const QString& argument)
 {
-    QString name = argument;
-    if (name.startsWith(QStringLiteral("--")))
-        name.remove(0, 1);
+    const QString name = singleHyphened(argument);
     for (const char* option : list)
         if (name == QLatin1Char('-') + QLatin1String(option))
+            return true;
+    return false;
+}
+
+template <std::size_t N>
+bool namesWithValue(const std::array<const char*, N>& list, const QString& argument)
+{
+    const QString name = singleHyphened(argument);
+    for (const char* option : list)
+        if (name.startsWith(QLatin1Char('-') + QLatin1String(option) + QLatin1Char('=')))
             return true;
     return false;
 }
@@ -56,7 +74,7 @@ QStringList withoutToolkitOptions(int argc, char* argv[])
                 ++i;
                 continue;
             }
-            if (names(kToolkitFlags, argument))
+            if (names(kToolkitFlags, argument) || namesWithValue(kToolkitOptionsWithJoinedValue, argument))
                 continue;
             optionsEnded = argument == QStringLiteral("--");
         }
@@ -72,10 +90,28 @@ QString written(const QString& name)
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
+// The argument as the reason for refusing it names it: between French
+// quotes, so that an empty one shows too.
+QString quoted(const QString& argument)
+{
+    return QString::fromUtf8("« ") + argument + QString::fromUtf8(" »");
+}
+
 int refuse(const QString& reason)
 {
     std::fprintf(stderr, "matrices : %s\n%s", reason.toUtf8().constData(), kUsage);
     return 2;
+}
+
+// Writes the text on standard output; a text that cannot be written all
+// (a full disk, a closed output) is an error, status 1.
+int answer(const char* text)
+{
+    if (std::fputs(text, stdout) == EOF || std::fflush(stdout) == EOF) {
+        std::fputs("matrices : impossible d'écrire sur la sortie standard.\n", stderr);
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -92,20 +128,16 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return refuse(QString::fromUtf8("option inconnue : ") + written(unknown.first()));
+            return refuse(QString::fromUtf8("option inconnue : ") + quoted(written(unknown.first())));
         // The only other way to fail: a value given to an option that takes none.
         return refuse(QString::fromUtf8("une option ne prend pas de valeur"));
     }
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QString::fromUtf8("argument inattendu : ") + parser.positionalArguments().first());
-    if (parser.isSet(help)) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::fputs(kVersion, stdout);
-        return 0;
-    }
+        return refuse(QString::fromUtf8("argument inattendu : ") + quoted(parser.positionalArguments().first()));
+    if (parser.isSet(help))
+        return answer(kUsage);
+    if (parser.isSet(version))
+        return answer(kVersion);
     return std::nullopt;
 }
 

@@ -144,6 +144,10 @@ void TForm1::createControls()
         button->installEventFilter(buttonKeys);
     }
     installEventFilter(new ContextMenuKey(this));
+    // The filters of a cell see its events in the reverse of the order they
+    // are installed in, the field itself last: the keypad's separator (input
+    // cells), then the grid clipboard (the cells of the three grids), then
+    // the focus selection, then the window's own filter (grids M and N).
     auto* focusSelection = new FocusSelection(this);
     for (TextField* edit : fields_)
         edit->installEventFilter(focusSelection);

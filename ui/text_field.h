@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QBasicTimer>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -15,6 +17,7 @@
 
 class QMenu;
 class QTextLayout;
+class QTextLine;
 
 namespace matrices {
 
@@ -94,50 +97,97 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The part of the text in sight: its layout, the position of its first
-    // character in the text, and where that character is drawn.
+    struct Laid;
     struct Shown;
 
     void resetText(const QString& text, int cursor);
+    enum class EditingAction {
+        None, Undo, Redo, SelectAll, Copy, Paste, Cut, DeleteEndOfLine, DeleteCompleteLine, Home, End,
+        SelectToHome, SelectToEnd, NextCharacter, PreviousCharacter, SelectNextCharacter,
+        SelectPreviousCharacter, NextWord, PreviousWord, SelectNextWord, SelectPreviousWord, Backspace,
+        Delete, DeleteEndOfWord, DeleteStartOfWord,
+    };
+    // An editing key: the platform's key, what it does, and whether it goes
+    // to the field before the window's shortcuts.
+    struct EditingKey {
+        QKeySequence::StandardKey key;
+        EditingAction action;
+        bool beforeShortcuts;
+    };
+    static const EditingKey kEditingKeys[];
+    static const EditingKey* editingKeyOf(const QKeyEvent* event);
+
     bool handleKey(QKeyEvent* event);
     bool handlesShortcut(QKeyEvent* event) const;
-    void replace(int start, int end, const QString& inserted, LineText::Typing typing = LineText::Typing::No);
-    bool textReplaced(const LineText::Change& change, int oldCursor, int oldAnchor);
+    void perform(EditingAction action, const QKeyEvent* event);
+    // Makes an edit of the text and lets the view, the caret, assistive
+    // technologies and the field's listeners follow.
+    template <class Edit>
+    void edit(Edit&& edit);
+    void deleteSelection();
+    bool textReplaced(const LineText::Changes& changes, int oldCursor, int oldAnchor);
     void moveCursor(int position, bool mark);
     // With `selecting`, the move set or extended the selection.
     void selectionMoved(int oldCursor, int oldAnchor, bool selecting);
     void copySelectionForMiddleButton() const;
     void showCaret();
+    void commitComposition();
     void dropComposition();
 
+    // The caret position nearest to `point` in the laid-out line, which
+    // counts a composition under way as text, as where a click lands once
+    // the composition is committed.
+    int layoutPositionAt(const QPoint& point) const;
+    int nextCharacter(int position) const;
+    int previousCharacter(int position) const;
     QRect lineRect() const;
     const Shown& shown() const;
-    void scrollToCursor(int width) const;
+    void viewChanged();
+    void scrollToCaret();
+    int scrollWholeLine(const QTextLine& line, int caret, int width);
+    bool rightToLeft() const;
+    void scrollToCursor(int width);
     qreal widthBetween(int start, int end, qreal limit) const;
     int startShowingUpTo(int end, int endX, int* offset) const;
-    std::unique_ptr<QTextLayout> layoutOf(int start, int length, bool withPreedit) const;
+    Laid layoutOf(int start, int length, bool withPreedit) const;
     int layoutPosition(const Shown& piece, int position) const;
     int textPosition(const Shown& piece, int layoutPosition) const;
 
     LineText text_;
-    // An input method's composition, shown at the caret.
-    QString preedit_;
-    int preeditCursor_ = 0;
-    bool preeditCaretShown_ = true;
-    QList<QInputMethodEvent::Attribute> preeditFormats_;
+    // An input method's composition under way, shown at the caret: its text,
+    // where its own caret stands in it and whether that shows, and its
+    // formats.
+    struct Composition {
+        QString text;
+        int cursor = 0;
+        bool caretShown = true;
+        QList<QInputMethodEvent::Attribute> formats;
+    };
+    Composition composition_;
     // The text shows from position viewStart_, drawn viewOffset_ pixels left
     // of the line's start.
-    mutable int viewStart_ = 0;
-    mutable int viewOffset_ = 0;
+    int viewStart_ = 0;
+    int viewOffset_ = 0;
+    // How far a text laid out whole is drawn left of the line's start.
+    int wholeLineScroll_ = 0;
+    // Whether the text reads from right to left, as its first strong
+    // character says.
+    mutable std::optional<bool> rightToLeft_;
     mutable std::unique_ptr<Shown> shown_;
+    bool scrollDue_ = true;
     bool caretShown_ = false;
+    // Whether a text dragged over the field shows where it would land.
+    bool dropCaretShown_ = false;
     QBasicTimer blink_;
+    // Where the left button was last pressed.
+    QPoint pressedAt_;
     QBasicTimer tripleClick_;
     QPoint tripleClickAt_;
 };

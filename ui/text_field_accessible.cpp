@@ -207,19 +207,21 @@ void tellTextSet(TextField& field, const QString& oldText, int oldCursor, int ol
     }
 }
 
-void tellTextEdited(TextField& field, const LineText::Change& change, int oldCursor, int oldAnchor)
+void tellTextEdited(TextField& field, const LineText::Changes& changes, int oldCursor, int oldAnchor)
 {
     if (!QAccessible::isActive())
         return;
-    if (!change.removed.isEmpty()) {
-        QAccessibleTextRemoveEvent event(&field, change.start, change.removed);
-        event.setCursorPosition(change.start);
-        tell(std::move(event));
-    }
-    if (!change.inserted.isEmpty()) {
-        QAccessibleTextInsertEvent event(&field, change.start, change.inserted);
-        event.setCursorPosition(change.start + static_cast<int>(change.inserted.size()));
-        tell(std::move(event));
+    for (const LineText::Change& change : changes) {
+        if (!change.removed.isEmpty()) {
+            QAccessibleTextRemoveEvent event(&field, change.start, change.removed);
+            event.setCursorPosition(change.start);
+            tell(std::move(event));
+        }
+        if (!change.inserted.isEmpty()) {
+            QAccessibleTextInsertEvent event(&field, change.start, change.inserted);
+            event.setCursorPosition(change.start + static_cast<int>(change.inserted.size()));
+            tell(std::move(event));
+        }
     }
     if (oldCursor != oldAnchor)
         tellSelection(field);

@@ -24,8 +24,9 @@ QAccessibleInterface* accessibleTextField(const QString& className, QObject* obj
 // is sent while no assistive technology listens.
 // A new text as a whole.
 void tellTextSet(TextField& field, const QString& oldText, int oldCursor, int oldAnchor);
-// An edit of one range: typed, deleted, pasted, undone or redone.
-void tellTextEdited(TextField& field, const LineText::Change& change, int oldCursor, int oldAnchor);
+// An edit, one or more changes in the order they were made: typed,
+// deleted, pasted, undone or redone.
+void tellTextEdited(TextField& field, const LineText::Changes& changes, int oldCursor, int oldAnchor);
 // A move of the caret; `selecting` when it set or extended the selection.
 void tellCaretMoved(TextField& field, int oldCursor, int oldAnchor, bool selecting);
 

@@ -4,9 +4,10 @@
 # Unpacks the built Debian package into an empty root; checks its control
 # fields, that this machine can satisfy what it depends on, and what it
 # installs; then starts the unpacked program on a virtual screen of its own,
-# checks that its window's X11 class is the one its desktop entry names,
-# clicks "Fin" and expects the program to end with status 0 within a few
-# seconds. Every wait is bounded, and the program and the screen are ended
+# as a desktop starts it with startup notification, checks that its window's
+# X11 class is the one its desktop entry names and that it tells the desktop
+# its start is complete, clicks "Fin" and expects the program to end with
+# status 0 within a few seconds. Every wait is bounded, and the program and the screen are ended
 # whatever happens.
 #   debian_package.sh PACKAGE_DIR APP_ID PLACES_TOOL
 set -euo pipefail
@@ -15,8 +16,6 @@ source "$(dirname "$0")/harness.sh"
 package_dir=$(realpath "$1")
 app_id=$2
 read_places "$3"
-# The centre of "Fin" in the window's client area.
-read -r fin_x fin_y <<<"$(centre_of Fin)"
 
 deb=$package_dir/matrices5x5_1.0_amd64.deb
 [ -f "$deb" ] || fail "no package at $deb"
@@ -25,7 +24,7 @@ echo "package: $(basename "$deb")"
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = matrices5x5 ] || fail "package name $(field Package)"
 [ "$(field Version)" = 1.0 ] || fail "version $(field Version)"
-[[ "$(field Maintainer)" == *@example.org\> ]] || fail "maintainer $(field Maintainer)"
+[[ "$(field Maintainer)" =~ ^[^\<\>]+\ \<[^\<\>@\ ]+@[^\<\>@\ ]+\>$ ]] || fail "maintainer \"$(field Maintainer)\" is not a name and <address>"
 depends=$(field Depends)
 echo "depends: $depends"
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation qt6-translations-l10n; do
@@ -50,36 +49,29 @@ desktop-file-validate "$root/usr/share/applications/$app_id.desktop" >"$work/des
     fail "the installed desktop entry does not validate"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$app_id.desktop")
 [ -n "$wm_class" ] || fail "the desktop entry names no StartupWMClass"
+grep -qx 'StartupNotify=true' "$root/usr/share/applications/$app_id.desktop" ||
+    fail "the desktop entry does not ask for startup notification"
 
 # The installed program on a screen of its own.
 start_virtual_screen 1280x800 "$work" || fail "no virtual screen within 10 s"
-
-mkdir -m 700 "$work/runtime"
-env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_STATE_HOME="$work/state" DBUS_SESSION_BUS_ADDRESS=disabled: \
-    "$root/usr/bin/matrices" >"$work/program.log" 2>&1 &
-program_pid=$!
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>>"$work/xdotool.log" | head -n1) ||
-    true
-[ -n "$window" ] || fail "no window of the program within 20 s"
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended before Fin was clicked"
+# The messages sent to the screen's root window, where the end of a start is
+# announced.
+xev -root -event property >"$work/root-messages" 2>&1 &
+root_messages_pid=$!
+sleep 0.3
+start_program "$root/usr/bin/matrices" DESKTOP_STARTUP_ID=matrices-test_TIME0
 # WM_CLASS holds the instance name, then the class, which the desktop pairs
 # with StartupWMClass.
 class=$(timeout 10 xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
 [ "$class" = "$wm_class" ] || fail "the window's class is \"$class\", the desktop entry's StartupWMClass \"$wm_class\""
 echo "the window's X11 class is the desktop entry's StartupWMClass: $class"
-# Let the window draw and take input before the click.
-sleep 0.5
-timeout 10 xdotool mousemove --window "$window" "$fin_x" "$fin_y" click 1 2>>"$work/xdotool.log" ||
-    fail "xdotool could not click Fin"
-
 for _ in $(seq 50); do
-    kill -0 "$program_pid" 2>/dev/null || break
+    grep -q _NET_STARTUP_INFO_BEGIN "$work/root-messages" && break
     sleep 0.1
 done
-kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 5 s after the click on Fin"
-status=0
-wait "$program_pid" || status=$?
-program_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+kill "$root_messages_pid"
+grep -q _NET_STARTUP_INFO_BEGIN "$work/root-messages" ||
+    fail "the program did not tell the desktop that its start is complete"
+echo "the program told the desktop that its start is complete"
+close_with_fin
 echo "the installed program ended with status 0 after the click on Fin"

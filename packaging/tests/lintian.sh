@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Debian's package checker on the built package, with its pedantic and
-# informational tags shown: no error and no warning may remain, nor any tag
-# about the hardening of the program. Also reads the program's ELF headers
+# Debian's package checker on the build's .changes, and so on the packages
+# and the .buildinfo it lists, with its pedantic and informational tags
+# shown: no error and no warning may remain, nor any tag about the hardening
+# of the program. Also reads the program's ELF headers
 # for what the hardened build flags give it: a position-independent
 # executable, read-only relocations bound at start-up, the stack protector
 # and the fortified library calls.
@@ -11,12 +12,15 @@
 set -euo pipefail
 
 deb=$1/matrices5x5_1.0_amd64.deb
-[ -f "$deb" ] || { echo "FAIL: no package at $deb"; exit 1; }
+changes=$1/matrices5x5_1.0_amd64.changes
+for file in "$deb" "$changes"; do
+    [ -f "$file" ] || { echo "FAIL: no $file"; exit 1; }
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 status=0
-timeout 240 lintian --display-info --pedantic "$deb" >"$work/lintian.log" 2>"$work/lintian.err" || status=$?
+timeout 240 lintian --display-info --pedantic "$changes" >"$work/lintian.log" 2>"$work/lintian.err" || status=$?
 cat "$work/lintian.log"
 if [ "$status" -ne 0 ] && [ ! -s "$work/lintian.log" ]; then
     cat "$work/lintian.err"

@@ -34,10 +34,11 @@ orca_pid=$!
 
 # The line of Orca's log after which the next words are looked for.
 seen_up_to=0
-# Waits until Orca has said the words after what was seen so far.
-expect_spoken() {
-    local words=$1 attempt found
-    for attempt in $(seq 200); do
+# Whether Orca says the words after what was seen so far within ATTEMPTS
+# tenths of a second; what it said up to them counts as seen.
+heard() {
+    local words=$1 attempts=$2 attempt found
+    for attempt in $(seq "$attempts"); do
         found=$(tail -n "+$((seen_up_to + 1))" "$log" 2>/dev/null | grep -n -F -- "$words" |
             grep -F -m1 -- "SPEECH OUTPUT: '" | cut -d: -f1) || true
         if [ -n "$found" ]; then
@@ -47,6 +48,13 @@ expect_spoken() {
         kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended before saying \"$words\""
         sleep 0.1
     done
+    return 1
+}
+
+# Waits until Orca has said the words after what was seen so far.
+expect_spoken() {
+    local words=$1
+    heard "$words" 200 && return 0
     echo "--- what Orca said after the last words heard"
     tail -n "+$((seen_up_to + 1))" "$log" | grep -F "SPEECH OUTPUT: '" | sed "s/.*SPEECH OUTPUT: '//" | tail -n 20 || true
     fail "Orca did not say \"$words\" within 20 s"
@@ -65,6 +73,17 @@ while IFS=$'\t' read -r action words; do
             head -n1) || true
         [ -n "$window" ] || fail "no window within 20 s"
         timeout 10 xdotool windowfocus --sync "$window" 2>>"$work/xdotool.log" || fail "the window took no focus"
+        # A program that is slow to start (a sanitized build, a loaded
+        # machine) may tell of its first focus before it has joined the
+        # accessibility bus: Orca hears none. The focus then goes to the
+        # next field and back, which Orca hears once the program has joined.
+        # The words are looked for again below.
+        before=$seen_up_to
+        for attempt in 1 2 3; do
+            heard "$words" 50 && break
+            xdotool key --delay 300 Tab shift+Tab
+        done
+        seen_up_to=$before
         ;;
     key\ *) xdotool key --delay 100 ${action#key } ;;
     type\ *) xdotool type --delay 100 "${action#type }" ;;

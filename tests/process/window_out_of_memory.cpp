@@ -177,6 +177,28 @@ private slots:
         QCOMPARE(target->text().size(), longText_.size());
     }
 
+    // A field's own redo of a paste too long for the memory left: the text
+    // and the field's steps stay as they were, and the redo works once the
+    // memory is back.
+    void redoInAField()
+    {
+        auto* target = cell("R11");
+        target->setText(QStringLiteral("1"));
+        target->setFocus();
+        QGuiApplication::clipboard()->setText(longText_);
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(target->text(), QStringLiteral("1"));
+
+        const auto redo = [&] { QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); };
+        expectRefused(redo);
+        QVERIFY(target->isRedoAvailable());
+        QVERIFY(!closeBoxOpenedBy(redo).shown);
+        QCOMPARE(target->text().size(), longText_.size() + 1);
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(target->text(), QStringLiteral("1"));
+    }
+
     // Ctrl+Z and Ctrl+Y on a button take back and again a command run with
     // a long text.
     void undoAndRedoOnAButton()

@@ -372,7 +372,8 @@ private slots:
 
     // A field draws only the part of its text in sight: with its caret at the
     // start or at the end, a text of a million characters shows exactly as a
-    // text a little wider than the field with the same start or end.
+    // text of a few hundred with the same start or end, more than a field
+    // lays out whole.
     void aLongTextShowsAsAShortOneWithTheSameEnds_data()
     {
         QTest::addColumn<QString>("head");
@@ -397,7 +398,7 @@ private slots:
                 cell->setCursorPosition(0);
             return cell->grab().toImage();
         };
-        QCOMPARE(picture(1'000'000), picture(40));
+        QCOMPARE(picture(1'000'000), picture(300));
     }
 
     void focusChainFollowsTheWindowWideTabOrder()

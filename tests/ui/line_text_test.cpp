@@ -18,49 +18,67 @@ namespace {
 
 // One action of a user on the text, as the field turns keys into calls.
 struct Action {
-    enum Kind { Type, Edit, Move, Undo, Redo };
+    enum Kind { Type, Paste, Backspace, Delete, Move, Select, Undo, Redo };
     Kind kind;
-    int start = 0;
-    int end = 0;
+    int position = 0;
     QString text;
 };
 
-Action typed(int at, const QString& text)
+Action typed(const QString& text)
 {
-    return {Action::Type, at, at, text};
+    return {Action::Type, 0, text};
 }
-Action typedOver(int start, int end, const QString& text)
+Action pasted(const QString& text)
 {
-    return {Action::Type, start, end, text};
+    return {Action::Paste, 0, text};
 }
-Action edited(int start, int end, const QString& text)
+Action backspace()
 {
-    return {Action::Edit, start, end, text};
+    return {Action::Backspace, 0, {}};
+}
+Action del()
+{
+    return {Action::Delete, 0, {}};
 }
 Action moved(int position)
 {
-    return {Action::Move, position, position, {}};
+    return {Action::Move, position, {}};
+}
+Action selectedTo(int position)
+{
+    return {Action::Select, position, {}};
 }
 Action undone()
 {
-    return {Action::Undo, 0, 0, {}};
+    return {Action::Undo, 0, {}};
 }
 Action redone()
 {
-    return {Action::Redo, 0, 0, {}};
+    return {Action::Redo, 0, {}};
 }
 
 void perform(LineText& line, const Action& action)
 {
     switch (action.kind) {
     case Action::Type:
-        line.replace(action.start, action.end, action.text, LineText::Typing::Yes);
+        line.insert(action.text);
         break;
-    case Action::Edit:
-        line.replace(action.start, action.end, action.text, LineText::Typing::No);
+    case Action::Paste:
+        line.separate();
+        line.insert(action.text);
+        line.separate();
+        break;
+    case Action::Backspace:
+        line.backspace();
+        break;
+    case Action::Delete:
+        line.del();
         break;
     case Action::Move:
-        line.moveCursor(action.start, false);
+        line.moveCursor(action.position, false);
+        break;
+    case Action::Select:
+        line.moveCursor(action.position, true);
         break;
     case Action::Undo:
         line.undo();
@@ -69,6 +87,20 @@ void perform(LineText& line, const Action& action)
         line.redo();
         break;
     }
+}
+
+// The text with the caret as a bar and the selection in brackets.
+QString shown(const LineText& line)
+{
+    QString text = line.text();
+    if (line.hasSelection()) {
+        const bool atEnd = line.cursor() == line.selectionEnd();
+        text.insert(line.selectionEnd(), atEnd ? QStringLiteral("|]") : QStringLiteral("]"));
+        text.insert(line.selectionStart(), atEnd ? QStringLiteral("[") : QStringLiteral("[|"));
+    } else {
+        text.insert(line.cursor(), u'|');
+    }
+    return text;
 }
 
 // U+1F600, a face outside the basic plane: two code units.
@@ -82,96 +114,8 @@ class LineTextTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // One edit, taken back and taken again: the text, the caret and the
-    // selection as they were each time, and the changes reported.
-    void replaceUndoRedo_data()
-    {
-        QTest::addColumn<QString>("initial");
-        QTest::addColumn<int>("anchor");
-        QTest::addColumn<int>("cursor");
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("end");
-        QTest::addColumn<QString>("inserted");
-        QTest::addColumn<int>("changeStart");
-        QTest::addColumn<QString>("removed");
-        QTest::addColumn<QString>("after");
-        QTest::addColumn<int>("caret");
-
-        QTest::newRow("selection made rightwards, replaced") << "abcdef" << 1 << 4 << 1 << 4 << "X" << 1 << "bcd"
-                                                             << "aXef" << 2;
-        QTest::newRow("selection made leftwards, replaced") << "abcdef" << 4 << 1 << 1 << 4 << "X" << 1 << "bcd"
-                                                            << "aXef" << 2;
-        QTest::newRow("insertion at the caret") << "abc" << 3 << 3 << 3 << 3 << "de" << 3 << ""
-                                                << "abcde" << 5;
-        QTest::newRow("insertion at the start") << "abc" << 0 << 0 << 0 << 0 << "-" << 0 << ""
-                                                << "-abc" << 1;
-        QTest::newRow("deletion before the caret") << "abc" << 1 << 1 << 0 << 1 << "" << 0 << "a"
-                                                   << "bc" << 0;
-        QTest::newRow("edit away from the selection") << "abcdef" << 0 << 2 << 4 << 6 << "Z" << 4 << "ef"
-                                                      << "abcdZ" << 5;
-        QTest::newRow("whole text replaced") << "1,5" << 0 << 3 << 0 << 3 << "-2" << 0 << "1,5"
-                                             << "-2" << 2;
-        QTest::newRow("range past the end") << "abcd" << 4 << 4 << 2 << 99 << "x" << 2 << "cd"
-                                            << "abx" << 3;
-        QTest::newRow("range before the start") << "abcd" << 0 << 0 << -5 << 1 << "" << 0 << "a"
-                                                << "bcd" << 0;
-        QTest::newRow("empty text filled") << "" << 0 << 0 << 0 << 0 << "12" << 0 << ""
-                                           << "12" << 2;
-    }
-    void replaceUndoRedo()
-    {
-        QFETCH(QString, initial);
-        QFETCH(int, anchor);
-        QFETCH(int, cursor);
-        QFETCH(int, start);
-        QFETCH(int, end);
-        QFETCH(QString, inserted);
-        QFETCH(int, changeStart);
-        QFETCH(QString, removed);
-        QFETCH(QString, after);
-        QFETCH(int, caret);
-
-        LineText line;
-        line.reset(initial);
-        line.select(anchor, cursor);
-        QCOMPARE(line.anchor(), anchor);
-        QCOMPARE(line.cursor(), cursor);
-
-        const LineText::Change change = line.replace(start, end, inserted);
-        QCOMPARE(change.start, changeStart);
-        QCOMPARE(change.removed, removed);
-        QCOMPARE(change.inserted, inserted);
-        QCOMPARE(line.text(), after);
-        QCOMPARE(line.cursor(), caret);
-        QVERIFY(!line.hasSelection());
-        QVERIFY(line.isUndoAvailable());
-        QVERIFY(!line.isRedoAvailable());
-
-        // Twice, so that a redo leaves the step as the edit left it.
-        for (int round = 0; round < 2; ++round) {
-            const LineText::Change back = line.undo();
-            QCOMPARE(back.start, changeStart);
-            QCOMPARE(back.removed, inserted);
-            QCOMPARE(back.inserted, removed);
-            QCOMPARE(line.text(), initial);
-            QCOMPARE(line.anchor(), anchor);
-            QCOMPARE(line.cursor(), cursor);
-            QVERIFY(!line.isUndoAvailable());
-            QVERIFY(line.isRedoAvailable());
-
-            const LineText::Change again = line.redo();
-            QCOMPARE(again.start, changeStart);
-            QCOMPARE(again.removed, removed);
-            QCOMPARE(again.inserted, inserted);
-            QCOMPARE(line.text(), after);
-            QCOMPARE(line.cursor(), caret);
-            QVERIFY(!line.hasSelection());
-            QVERIFY(!line.isRedoAvailable());
-        }
-    }
-
-    // What a run of actions leaves, and the texts that undo then walks back
-    // through, one step each, to the reset text; redo walks forward again.
+    // What a run of actions leaves, and what each undo then leaves, back to
+    // the reset text; redo walks forward again through the same states.
     void undoSteps_data()
     {
         QTest::addColumn<QString>("initial");
@@ -179,34 +123,38 @@ private slots:
         QTest::addColumn<QString>("final");
         QTest::addColumn<QStringList>("undoTrail");
 
-        QTest::newRow("typed run") << "" << QList<Action>{typed(0, "1"), typed(1, "2"), typed(2, "3")} << "123"
-                                   << QStringList{""};
-        QTest::newRow("typed run after a text")
-            << "x=" << QList<Action>{typed(2, "4"), typed(3, "2")} << "x=42" << QStringList{"x="};
-        QTest::newRow("typed over a selection, then on")
-            << "abcd" << QList<Action>{typedOver(1, 3, "x"), typed(2, "y"), typed(3, "z")} << "axyzd"
-            << QStringList{"abcd"};
+        QTest::newRow("typed run") << "" << QList<Action>{typed("1"), typed("2"), typed("3")} << "123|"
+                                   << QStringList{"|"};
+        QTest::newRow("Backspaces in a run")
+            << "123456" << QList<Action>{backspace(), backspace(), backspace()} << "123|"
+            << QStringList{"123456|"};
+        QTest::newRow("Deletes in a run") << "123456" << QList<Action>{moved(1), del(), del(), del()} << "1|56"
+                                          << QStringList{"1|23456"};
+        QTest::newRow("typing, then Backspace: two runs")
+            << "" << QList<Action>{typed("1"), typed("2"), typed("3"), backspace(), backspace()} << "1|"
+            << QStringList{"123|", "|"};
+        QTest::newRow("Backspace, then Delete: two runs")
+            << "1234" << QList<Action>{moved(2), backspace(), del()} << "1|4" << QStringList{"1|34", "12|34"};
         QTest::newRow("caret moved away and back")
-            << "" << QList<Action>{typed(0, "a"), moved(0), moved(1), typed(1, "b")} << "ab" << QStringList{"a", ""};
-        QTest::newRow("typed where the run did not end")
-            << "" << QList<Action>{typed(0, "a"), typed(0, "b")} << "ba" << QStringList{"a", ""};
+            << "" << QList<Action>{typed("a"), moved(0), moved(1), typed("b")} << "ab|" << QStringList{"a|", "|"};
+        QTest::newRow("typed over a selection, then on")
+            << "abcd" << QList<Action>{moved(3), selectedTo(1), typed("x"), typed("y")} << "axy|d"
+            << QStringList{"a[|bc]d"};
+        QTest::newRow("selection removed, then Backspace")
+            << "123456" << QList<Action>{selectedTo(4), backspace(), backspace()} << "123|"
+            << QStringList{"1234[|56]"};
         QTest::newRow("paste inside a typed run")
-            << "" << QList<Action>{typed(0, "a"), edited(1, 1, "xy"), typed(3, "b")} << "axyb"
-            << QStringList{"axy", "a", ""};
-        QTest::newRow("edits not typed never join")
-            << "" << QList<Action>{edited(0, 0, "a"), edited(1, 1, "b")} << "ab" << QStringList{"a", ""};
-        QTest::newRow("typed after a deletion not typed")
-            << "abc" << QList<Action>{typed(3, "d"), edited(3, 4, ""), typed(3, "e")} << "abce"
-            << QStringList{"abc", "abcd", "abc"};
+            << "" << QList<Action>{typed("a"), pasted("xy"), typed("b")} << "axyb|"
+            << QStringList{"axy|", "a|", "|"};
         QTest::newRow("undo inside a typed run")
-            << "" << QList<Action>{typed(0, "a"), typed(1, "b"), moved(2), typed(2, "c"), undone(), typed(2, "d")}
-            << "abd" << QStringList{"ab", ""};
-        QTest::newRow("redo inside a typed run")
-            << "" << QList<Action>{typed(0, "a"), moved(1), typed(1, "b"), undone(), redone(), typed(2, "c")} << "abc"
-            << QStringList{"ab", "a", ""};
-        QTest::newRow("edit that changes nothing") << "ab" << QList<Action>{edited(1, 1, "")} << "ab" << QStringList{};
-        QTest::newRow("empty edit inside a typed run")
-            << "" << QList<Action>{typed(0, "a"), edited(1, 1, ""), typed(1, "b")} << "ab" << QStringList{"a", ""};
+            << "" << QList<Action>{typed("a"), typed("b"), moved(1), moved(2), typed("c"), undone(), typed("d")}
+            << "abd|" << QStringList{"ab|", "|"};
+        QTest::newRow("typing after a redo joins its run")
+            << "" << QList<Action>{typed("a"), undone(), redone(), typed("b")} << "ab|" << QStringList{"|"};
+        QTest::newRow("Backspace over a surrogate pair")
+            << "a" + kFace << QList<Action>{backspace(), backspace()} << "|" << QStringList{"a" + kFace + "|"};
+        QTest::newRow("nothing to delete") << "ab" << QList<Action>{del(), moved(0), backspace()} << "|ab"
+                                           << QStringList{};
     }
     void undoSteps()
     {
@@ -219,12 +167,12 @@ private slots:
         line.reset(initial);
         for (const Action& action : actions)
             perform(line, action);
-        QCOMPARE(line.text(), final);
+        QCOMPARE(shown(line), final);
 
         QStringList trail;
         while (line.isUndoAvailable() && trail.size() <= undoTrail.size()) {
             line.undo();
-            trail << line.text();
+            trail << shown(line);
         }
         QCOMPARE(trail, undoTrail);
         QVERIFY(!line.isUndoAvailable());
@@ -234,84 +182,113 @@ private slots:
             line.redo();
         }
         QVERIFY(!line.isRedoAvailable());
-        QCOMPARE(line.text(), final);
+        QCOMPARE(line.text(), QString(final).remove(u'|'));
     }
 
-    // A typed run that began over a selection gives the selection back, as
-    // it was made, when it is undone.
-    void typedRunUndoneGivesSelectionBack()
+    // Redo takes a run again and ends where the next run began: a caret
+    // moved before it, or a selection made before it, as the toolkit's line
+    // edit does.
+    void redoEndsWhereTheNextRunBegan()
+    {
+        LineText line;
+        line.reset("123456");
+        line.backspace();
+        line.moveCursor(4, false);
+        line.backspace();
+        line.undo();
+        line.undo();
+        QCOMPARE(shown(line), QString("123456|"));
+        line.redo();
+        QCOMPARE(shown(line), QString("123|45"));
+
+        line.reset("12");
+        line.moveCursor(1, true);
+        line.insert("x");
+        line.undo();
+        QCOMPARE(shown(line), QString("1[|2]"));
+        line.moveCursor(2, false);
+        line.moveCursor(0, true);
+        line.insert("y");
+        line.undo();
+        line.redo();
+        QCOMPARE(shown(line), QString("y|"));
+
+        // Where typing began, redo leaves the caret one past that place.
+        line.reset("ab");
+        line.insert("1");
+        line.moveCursor(1, false);
+        line.insert("2");
+        line.undo();
+        line.undo();
+        QCOMPARE(shown(line), QString("ab|"));
+        line.redo();
+        QCOMPARE(shown(line), QString("ab|1"));
+    }
+
+    // Each edit reports its changes in the order made; undo and redo with
+    // nothing to take change nothing.
+    void changes()
     {
         LineText line;
         line.reset("abcd");
         line.select(3, 1);
-        line.replace(1, 3, "x", LineText::Typing::Yes);
-        line.replace(2, 2, "y", LineText::Typing::Yes);
-        QCOMPARE(line.text(), QString("axyd"));
-
-        const LineText::Change back = line.undo();
-        QCOMPARE(back.start, 1);
-        QCOMPARE(back.removed, QString("xy"));
-        QCOMPARE(back.inserted, QString("bc"));
-        QCOMPARE(line.text(), QString("abcd"));
-        QCOMPARE(line.anchor(), 3);
-        QCOMPARE(line.cursor(), 1);
-        QCOMPARE(line.selectedText(), QString("bc"));
-
-        line.redo();
-        QCOMPARE(line.text(), QString("axyd"));
-        QCOMPARE(line.cursor(), 3);
-        QVERIFY(!line.hasSelection());
+        const LineText::Changes typedOver = line.insert("x");
+        QCOMPARE(typedOver.size(), std::size_t(2));
+        QCOMPARE(typedOver[0].start, 1);
+        QCOMPARE(typedOver[0].removed, QString("bc"));
+        QCOMPARE(typedOver[1].inserted, QString("x"));
+        const LineText::Changes back = line.undo();
+        QCOMPARE(back.size(), std::size_t(2));
+        QCOMPARE(back[0].removed, QString("x"));
+        QCOMPARE(back[1].inserted, QString("bc"));
+        QVERIFY(line.redo().size() == 2);
+        QVERIFY(line.redo().empty());
+        line.reset("");
+        QVERIFY(line.undo().empty());
+        QVERIFY(line.backspace().empty());
+        QVERIFY(line.del().empty());
+        QVERIFY(!line.isUndoAvailable());
     }
 
-    // An edit after an undo drops the steps that were taken back; undo and
-    // redo with nothing to take change nothing.
+    // An edit after an undo drops the steps that were taken back; a reset
+    // forgets the history.
     void newEditDropsRedo()
     {
         LineText line;
         line.reset("");
-        line.replace(0, 0, "a");
-        line.replace(1, 1, "b");
-        line.replace(2, 2, "c");
+        line.insert("a");
+        line.moveCursor(0, false);
+        line.moveCursor(1, false);
+        line.insert("b");
         line.undo();
-        line.undo();
-        QCOMPARE(line.text(), QString("a"));
         QVERIFY(line.isRedoAvailable());
-
-        line.replace(1, 1, "z");
+        line.insert("z");
         QCOMPARE(line.text(), QString("az"));
         QVERIFY(!line.isRedoAvailable());
-        const LineText::Change none = line.redo();
-        QVERIFY(none.removed.isEmpty() && none.inserted.isEmpty());
-        QCOMPARE(line.text(), QString("az"));
-        QCOMPARE(line.cursor(), 2);
 
-        line.undo();
-        QCOMPARE(line.text(), QString("a"));
-        line.undo();
-        QCOMPARE(line.text(), QString(""));
+        line.reset("7,5");
+        QCOMPARE(shown(line), QString("7,5|"));
         QVERIFY(!line.isUndoAvailable());
-        const LineText::Change nothing = line.undo();
-        QVERIFY(nothing.removed.isEmpty() && nothing.inserted.isEmpty());
-        QCOMPARE(line.text(), QString(""));
-
-        // The dropped steps are gone for good.
-        line.redo();
-        QCOMPARE(line.text(), QString("a"));
-        line.redo();
-        QCOMPARE(line.text(), QString("az"));
         QVERIFY(!line.isRedoAvailable());
+        line.insert("1");
+        line.undo();
+        QCOMPARE(line.text(), QString("7,5"));
+        QVERIFY(!line.isUndoAvailable());
     }
 
-    // The steps keep at most kStepBytes bytes of texts, the oldest going
-    // first; a step larger than that is kept while it is the only one.
+    // The steps keep at most kStepBytes bytes of texts, the oldest runs
+    // going first; a run larger than that is kept while it is the only one.
     void stepsStayWithinTheirBytes()
     {
-        // Each paste moves a quarter of the bound in and takes one out.
+        // Each paste over the whole text moves a quarter of the bound in and
+        // takes one out.
         const int quarter = static_cast<int>(LineText::kStepBytes / sizeof(QChar) / 4);
         LineText line;
         line.reset(QString(quarter, QLatin1Char('0')));
-        for (const char filler : {'a', 'b', 'c', 'd'})
-            line.replace(0, quarter, QString(quarter, QLatin1Char(filler)));
+        for (const char filler : {'a', 'b', 'c', 'd'}) {
+            line.select(0, quarter);
+            line.insert(QString(quarter, QLatin1Char(filler)));
+        }
         int undone = 0;
         for (; line.isUndoAvailable(); ++undone)
             line.undo();
@@ -320,45 +297,35 @@ private slots:
 
         const QString large(static_cast<int>(LineText::kStepBytes), QLatin1Char('L'));
         line.reset(QStringLiteral("x"));
-        line.replace(0, 1, large);
+        line.select(0, 1);
+        line.insert(large);
         line.undo();
         QCOMPARE(line.text(), QStringLiteral("x"));
         line.redo();
         QCOMPARE(line.text(), large);
-        line.replace(0, 0, QStringLiteral("y"));
+        line.moveCursor(0, false);
+        line.insert(QStringLiteral("y"));
         line.undo();
         QVERIFY(!line.isUndoAvailable());
         QCOMPARE(line.text(), large);
 
-        // Typing runs stay whole within the bound.
+        // Runs of typing, Backspaces and Deletes stay whole within the bound.
         line.reset(QString());
         for (int k = 0; k < 1000; ++k)
-            line.replace(k, k, QStringLiteral("7"), LineText::Typing::Yes);
+            line.insert(QStringLiteral("7"));
         line.undo();
         QCOMPARE(line.text(), QString());
-    }
-
-    // A reset forgets the history.
-    void resetForgetsHistory()
-    {
-        LineText line;
-        line.reset("1");
-        line.replace(1, 1, "2");
-        line.replace(2, 2, "3");
+        line.reset(QString(1000, QLatin1Char('7')));
+        for (int k = 0; k < 500; ++k)
+            line.backspace();
+        line.moveCursor(0, false);
+        for (int k = 0; k < 500; ++k)
+            line.del();
+        QCOMPARE(line.text(), QString());
         line.undo();
-        QVERIFY(line.isUndoAvailable() && line.isRedoAvailable());
-
-        line.reset("7,5");
-        QCOMPARE(line.text(), QString("7,5"));
-        QCOMPARE(line.cursor(), 3);
-        QVERIFY(!line.hasSelection());
-        QVERIFY(!line.isUndoAvailable());
-        QVERIFY(!line.isRedoAvailable());
-
-        // Typing right after the reset is not joined to anything from before.
-        line.replace(3, 3, "1", LineText::Typing::Yes);
+        QCOMPARE(line.text(), QString(500, QLatin1Char('7')));
         line.undo();
-        QCOMPARE(line.text(), QString("7,5"));
+        QCOMPARE(line.text(), QString(1000, QLatin1Char('7')));
         QVERIFY(!line.isUndoAvailable());
     }
 
@@ -437,7 +404,8 @@ private slots:
         LineText line;
         line.reset(text);
         QCOMPARE(line.previousCodePoint(position), expected);
-        line.replace(line.previousCodePoint(position), position, QString());
+        line.moveCursor(position, false);
+        line.backspace();
         QCOMPARE(line.text(), left);
     }
 
@@ -491,7 +459,7 @@ private slots:
         QCOMPARE(line.previousWord(position), previous);
     }
 
-    // What a double click at a position selects.
+    // What a double click at a caret position selects.
     void wordAt_data()
     {
         QTest::addColumn<QString>("text");
@@ -503,8 +471,9 @@ private slots:
         QTest::newRow("inside a word") << "abc def" << 1 << 0 << 3;
         QTest::newRow("inside the last word") << "abc def" << 5 << 4 << 7;
         QTest::newRow("past the end") << "abc def" << 7 << 4 << 7;
-        QTest::newRow("blank between words") << "abc def" << 3 << 3 << 4;
-        QTest::newRow("run of blanks") << "a   b" << 2 << 1 << 4;
+        // On a blank: the word before it, with the blanks up to the position.
+        QTest::newRow("blank between words") << "abc def" << 3 << 0 << 3;
+        QTest::newRow("run of blanks") << "a   b" << 2 << 0 << 2;
         QTest::newRow("run of separators") << "x := 1" << 3 << 2 << 4;
         QTest::newRow("number by a separator") << "x:=12" << 3 << 3 << 5;
         QTest::newRow("single letter") << "a+b" << 2 << 2 << 3;
@@ -538,8 +507,9 @@ private slots:
         LineText line;
         line.reset(original);
         line.moveCursor(0, false);
-        const LineText::Change change = line.replace(0, 3, "12");
-        QCOMPARE(change.removed, QString("abc"));
+        line.moveCursor(3, true);
+        const LineText::Changes changes = line.insert("12");
+        QCOMPARE(changes.front().removed, QString("abc"));
         QCOMPARE(line.text().size(), qsizetype(kLength - 1));
         QCOMPARE(line.text().left(4), QString("12de"));
         QCOMPARE(line.text().at(kLength / 2 - 1), original.at(kLength / 2));
@@ -549,7 +519,7 @@ private slots:
 
         line.undo();
         QVERIFY(line.text() == original);
-        QCOMPARE(line.cursor(), 0);
+        QCOMPARE(line.cursor(), 3);
         line.redo();
         QCOMPARE(line.text().size(), qsizetype(kLength - 1));
         QCOMPARE(line.text().left(3), QString("12d"));

@@ -32,6 +32,8 @@ namespace {
 constexpr int kFieldWidth = 400;
 // Characters enough to be wider than the field.
 constexpr int kWindow = 50;
+// Characters more than a text field lays out whole.
+constexpr int kShownWindow = 300;
 constexpr int kLongLength = 10'000'000;
 
 const QString kWords = QStringLiteral("alpha beta gamma");
@@ -285,6 +287,10 @@ class TextFieldTest : public QObject {
 
     // Whether the platform's keys redo with Ctrl+Y as well as Ctrl+Shift+Z
     // (not so on X11 without a desktop's key theme).
+    // Whether the platform's keys are those of the Windows scheme, which has
+    // no key to delete to the end of the line.
+    static bool windowsKeys() { return QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).isEmpty(); }
+
     static bool redoesWithCtrlY()
     {
         return QKeySequence::keyBindings(QKeySequence::Redo).contains(QKeySequence(Qt::CTRL | Qt::Key_Y));
@@ -378,10 +384,14 @@ private slots:
                                     << 0;
         QTest::newRow("Shift+End") << kWords << 6 << Keys().press(Qt::Key_End, kShift) << kWords << 16 << "beta gamma"
                                    << 0;
-        QTest::newRow("Right goes to the end of a selection")
-            << kWords << 10 << Keys().press(Qt::Key_Home, kShift).press(Qt::Key_Right) << kWords << 10 << "" << 0;
-        QTest::newRow("Left goes to the start of a selection")
-            << kWords << 0 << Keys().press(Qt::Key_End, kShift).press(Qt::Key_Left) << kWords << 0 << "" << 0;
+        // To the selection's end on the X11 scheme, one character on from
+        // the caret on the Windows one.
+        QTest::newRow("Right after a selection")
+            << kWords << 10 << Keys().press(Qt::Key_Home, kShift).press(Qt::Key_Right) << kWords
+            << (windowsKeys() ? 1 : 10) << "" << 0;
+        QTest::newRow("Left after a selection")
+            << kWords << 0 << Keys().press(Qt::Key_End, kShift).press(Qt::Key_Left) << kWords
+            << (windowsKeys() ? 15 : 0) << "" << 0;
 
         QTest::newRow("Ctrl+Left") << kWords << 16 << Keys().press(Qt::Key_Left, kCtrl) << kWords << 11 << "" << 0;
         QTest::newRow("Ctrl+Left twice") << kWords << 16 << Keys().press(Qt::Key_Left, kCtrl).press(Qt::Key_Left, kCtrl)
@@ -393,9 +403,9 @@ private slots:
                                         << "" << 1;
         QTest::newRow("Ctrl+Delete") << kWords << 0 << Keys().press(Qt::Key_Delete, kCtrl) << "beta gamma" << 0 << ""
                                      << 1;
-        QTest::newRow("Ctrl+Backspace deletes only a selection")
-            << kWords << 16 << Keys().press(Qt::Key_Left, kShift).press(Qt::Key_Backspace, kCtrl) << "alpha beta gamm"
-            << 15 << "" << 1;
+        QTest::newRow("Ctrl+Backspace grows a selection to the word's start")
+            << kWords << 16 << Keys().press(Qt::Key_Left, kShift).press(Qt::Key_Backspace, kCtrl) << "alpha beta "
+            << 11 << "" << 1;
 
         QTest::newRow("Ctrl+A") << kWords << 3 << Keys().press(Qt::Key_A, kCtrl) << kWords << 16 << kWords << 0;
         QTest::newRow("Ctrl+A, then typing")
@@ -439,7 +449,7 @@ private slots:
                                << kWords << 11 << "gamma" << 2;
         QTest::newRow("Ctrl+Backspace") << kWords << 16
                                         << Keys().press(Qt::Key_Backspace, kCtrl).press(Qt::Key_Z, kCtrl) << kWords
-                                        << 16 << "" << 2;
+                                        << 11 << "gamma" << 2;
     }
     void undoRedoKeys() { keysLeave(); }
 
@@ -535,8 +545,9 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
-    // A double click selects the word, run of separators or run of blanks
-    // under the pointer; a third click at the same place selects all.
+    // A double click selects the word or run of separators at the caret
+    // position nearest the pointer, and on a blank the word before it; a
+    // third click at the same place selects all.
     void multipleClicks_data()
     {
         QTest::addColumn<Spot>("spot");
@@ -552,9 +563,9 @@ private slots:
         QTest::newRow("inside a word") << Spot::LeftSide << 7 << false << Spot::LeftSide << 0 << 10 << "beta";
         QTest::newRow("a word's first letter") << Spot::LeftSide << 6 << false << Spot::LeftSide << 0 << 10 << "beta";
         QTest::newRow("a word's last letter, its right side")
-            << Spot::RightSide << 9 << false << Spot::LeftSide << 0 << 10 << "beta";
+            << Spot::RightSide << 9 << false << Spot::LeftSide << 0 << 11 << ",";
         QTest::newRow("a separator") << Spot::LeftSide << 10 << false << Spot::LeftSide << 0 << 11 << ",";
-        QTest::newRow("a blank") << Spot::LeftSide << 5 << false << Spot::LeftSide << 0 << 6 << " ";
+        QTest::newRow("a blank") << Spot::LeftSide << 5 << false << Spot::LeftSide << 0 << 5 << "alpha";
         QTest::newRow("the first word") << Spot::LeftEdge << 0 << false << Spot::LeftSide << 0 << 5 << "alpha";
         QTest::newRow("past the end") << Spot::PastTheEnd << 0 << false << Spot::LeftSide << 0 << 17 << "gamma";
         QTest::newRow("triple click") << Spot::LeftSide << 7 << true << Spot::LeftSide << 7 << 17
@@ -920,7 +931,7 @@ private slots:
         QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << kCtrl << "" << true << typed << 6 << "";
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << "" << true << "alpha beta"
                                    << 10 << "";
-        QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << kCtrl << "" << true << "alpha " << 6 << "";
+        QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << kCtrl << "" << false << typed << 11 << "";
         QTest::newRow("a letter") << int(Qt::Key_Y) << Qt::KeyboardModifiers() << "y" << true << "alpha betaxy" << 12
                                   << "";
         QTest::newRow("Shift and a letter") << int(Qt::Key_Y) << kShift << "Y" << true << "alpha betaxY" << 12 << "";
@@ -1213,9 +1224,29 @@ private slots:
         }
     }
 
+    // One character with a hundred thousand combining marks, then another:
+    // the field keeps the text exact, and draws the cluster as its base with
+    // its first 31 marks, the character after it where it follows them.
+    void aClusterOfManyMarksIsDrawnWithItsFirstMarks()
+    {
+        const QString marks(100'000, QChar(0x0301));
+        const QString text = QStringLiteral("1") + marks + QStringLiteral("5");
+        field_->setText(text);
+        field_->setCursorPosition(0);
+        const QImage drawn = field_->grab().toImage();
+        QVERIFY(field_->text() == text);
+        QTest::keyClick(field_, Qt::Key_End);
+        QCOMPARE(field_->cursorPosition(), text.size());
+
+        field_->setText(QStringLiteral("1") + marks.left(31) + QStringLiteral("5"));
+        field_->setCursorPosition(0);
+        QCOMPARE(drawn, field_->grab().toImage());
+    }
+
     // Keys at either end of a text of ten million characters: the text
     // exact, the caret where the keys put it, and the field showing what it
-    // shows of the fifty characters around the caret alone.
+    // shows of the characters around the caret alone, kShownWindow of them:
+    // enough to be laid out in pieces too.
     void aLongTextEditsAtBothEnds_data()
     {
         QTest::addColumn<Keys>("keys");
@@ -1279,9 +1310,8 @@ private slots:
         QCOMPARE(field_->cursorPosition(), caret);
         const QImage shown = field_->grab().toImage();
 
-        const int from = caretNearEnd ? qMax(0, size - kWindow) : 0;
-        const QString window = expected.mid(from, kWindow);
-        QVERIFY(window.size() < kWindow || field_->fontMetrics().horizontalAdvance(window) > field_->width());
+        const int from = caretNearEnd ? qMax(0, size - kShownWindow) : 0;
+        const QString window = expected.mid(from, kShownWindow);
         field_->setText(window);
         field_->setCursorPosition(caret - from);
         QCOMPARE(shown, field_->grab().toImage());
