@@ -6,12 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "block_paste.h"
-#include "cells.h"
-#include "decimal_separator.h"
-#include "float_environment.h"
-#include "grid_writing.h"
-#include "pasted_block.h"
+#include "engine/clipboard/block_paste.h"
+#include "engine/worksheet/cells.h"
+#include "engine/numbers/decimal_separator.h"
+#include "engine/numbers/float_environment.h"
+#include "engine/clipboard/grid_writing.h"
+#include "engine/clipboard/pasted_block.h"
 
 namespace matrices {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "cells.h"
-#include "commands.h"
-#include "decimal_separator.h"
-#include "float_environment.h"
-#include "worksheet.h"
+#include "engine/worksheet/cells.h"
+#include "engine/worksheet/commands.h"
+#include "engine/numbers/decimal_separator.h"
+#include "engine/numbers/float_environment.h"
+#include "engine/worksheet/worksheet.h"
 
 namespace matrices {
 namespace {

@@ -13,10 +13,10 @@
 
 #include <QString>
 
-#include "cells.h"
-#include "line_text.h"
-#include "worksheet.h"
-#include "worksheet_history.h"
+#include "engine/worksheet/cells.h"
+#include "ui/text_field/line_text.h"
+#include "engine/worksheet/worksheet.h"
+#include "engine/history/worksheet_history.h"
 
 namespace {
 

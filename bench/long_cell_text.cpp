@@ -17,10 +17,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Unit1.h"
-#include "decimal_separator.h"
-#include "float_environment.h"
-#include "text_field.h"
+#include "ui/window/Unit1.h"
+#include "engine/numbers/decimal_separator.h"
+#include "engine/numbers/float_environment.h"
+#include "ui/text_field/text_field.h"
 
 namespace {
 

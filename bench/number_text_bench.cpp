@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "decimal_separator.h"
-#include "float_environment.h"
-#include "number_text.h"
+#include "engine/numbers/decimal_separator.h"
+#include "engine/numbers/float_environment.h"
+#include "engine/numbers/number_text.h"
 
 namespace matrices {
 namespace {

@@ -30,13 +30,13 @@
 #include <string>
 #include <string_view>
 
-#include "commands.h"
-#include "cells.h"
-#include "decimal_separator.h"
-#include "float_environment.h"
-#include "number_text.h"
-#include "run_command.h"
-#include "worksheet.h"
+#include "engine/worksheet/commands.h"
+#include "engine/worksheet/cells.h"
+#include "engine/numbers/decimal_separator.h"
+#include "engine/numbers/float_environment.h"
+#include "engine/numbers/number_text.h"
+#include "engine/worksheet/run_command.h"
+#include "engine/worksheet/worksheet.h"
 
 namespace {
 

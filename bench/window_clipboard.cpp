@@ -9,9 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Unit1.h"
-#include "decimal_separator.h"
-#include "text_field.h"
+#include "ui/window/Unit1.h"
+#include "engine/numbers/decimal_separator.h"
+#include "ui/text_field/text_field.h"
 
 using matrices::TForm1;
 

@@ -10,9 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Unit1.h"
-#include "cells.h"
-#include "text_field.h"
+#include "ui/window/Unit1.h"
+#include "engine/worksheet/cells.h"
+#include "ui/text_field/text_field.h"
 
 namespace {
 

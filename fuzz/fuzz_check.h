@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "decimal_separator.h"
+#include "engine/numbers/decimal_separator.h"
 
 namespace matrices::fuzz {
 

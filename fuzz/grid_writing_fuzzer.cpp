@@ -20,13 +20,13 @@
 #include <optional>
 #include <string>
 
-#include "cells.h"
-#include "failure.h"
-#include "float_environment.h"
+#include "engine/worksheet/cells.h"
+#include "engine/worksheet/failure.h"
+#include "engine/numbers/float_environment.h"
 #include "fuzz_check.h"
-#include "grid_writing.h"
-#include "number_text.h"
-#include "pasted_block.h"
+#include "engine/clipboard/grid_writing.h"
+#include "engine/numbers/number_text.h"
+#include "engine/clipboard/pasted_block.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include <string>
 #include <string_view>
 
-#include "block_paste.h"
-#include "cells.h"
-#include "failure.h"
+#include "engine/clipboard/block_paste.h"
+#include "engine/worksheet/cells.h"
+#include "engine/worksheet/failure.h"
 #include "fuzz_check.h"
-#include "pasted_block.h"
+#include "engine/clipboard/pasted_block.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <cstdint>
 #include <string>
 
-#include "extended.h"
-#include "failure.h"
-#include "float_environment.h"
+#include "engine/numbers/extended.h"
+#include "engine/worksheet/failure.h"
+#include "engine/numbers/float_environment.h"
 #include "fuzz_check.h"
-#include "number_text.h"
-#include "texts.h"
+#include "engine/numbers/number_text.h"
+#include "engine/worksheet/texts.h"
 
 namespace {
 

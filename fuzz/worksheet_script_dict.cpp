@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "commands.h"
+#include "engine/worksheet/commands.h"
 
 int main(int argc, char* argv[])
 {

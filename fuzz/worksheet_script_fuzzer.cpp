@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "failure.h"
+#include "engine/worksheet/failure.h"
 #include "fuzz_check.h"
 #include "quoted_text.h"
 #include "script_runner.h"

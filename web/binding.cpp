@@ -11,20 +11,20 @@
 
 #include <emscripten/emscripten.h>
 
-#include "block_paste.h"
-#include "cells.h"
-#include "commands.h"
-#include "decimal_separator.h"
-#include "failure.h"
-#include "float_environment.h"
-#include "grid_writing.h"
-#include "number_text.h"
-#include "pasted_block.h"
-#include "run_command.h"
-#include "texts.h"
+#include "engine/clipboard/block_paste.h"
+#include "engine/worksheet/cells.h"
+#include "engine/worksheet/commands.h"
+#include "engine/numbers/decimal_separator.h"
+#include "engine/worksheet/failure.h"
+#include "engine/numbers/float_environment.h"
+#include "engine/clipboard/grid_writing.h"
+#include "engine/numbers/number_text.h"
+#include "engine/clipboard/pasted_block.h"
+#include "engine/worksheet/run_command.h"
+#include "engine/worksheet/texts.h"
 #include "window_table_json.h"
-#include "worksheet.h"
-#include "worksheet_history.h"
+#include "engine/worksheet/worksheet.h"
+#include "engine/history/worksheet_history.h"
 
 namespace matrices::web {
 

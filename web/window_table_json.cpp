@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "cells.h"
+#include "engine/worksheet/cells.h"
 #include "window_table/form1_controls.h"
 #include "window_table/window_face.h"
 #include "window_table/window_texts.h"

@@ -16,8 +16,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "cells.h"
-#include "commands.h"
+#include "engine/worksheet/cells.h"
+#include "engine/worksheet/commands.h"
 #include "window_table/window_face.h"
 
 namespace matrices {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "cells.h"
+#include "engine/worksheet/cells.h"
 
 namespace matrices {
 

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "decimal_separator.h"
-#include "float_environment.h"
+#include "engine/numbers/decimal_separator.h"
+#include "engine/numbers/float_environment.h"
 #include "hex_double.h"
-#include "number_text.h"
+#include "engine/numbers/number_text.h"
 #include "quoted_text.h"
-#include "run_command.h"
+#include "engine/worksheet/run_command.h"
 
 namespace matrices::script {
 

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string_view>
 
-#include "cells.h"
+#include "engine/worksheet/cells.h"
 #include "statement.h"
-#include "worksheet.h"
+#include "engine/worksheet/worksheet.h"
 
 namespace matrices::script {
 

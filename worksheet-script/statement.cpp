@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "cells.h"
+#include "engine/worksheet/cells.h"
 #include "hex_double.h"
 #include "quoted_text.h"
 #include "utf8_character.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "commands.h"
+#include "engine/worksheet/commands.h"
 
 namespace matrices::script {
 

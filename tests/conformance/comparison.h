@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "portable_extended.h"
+#include "engine/numbers/portable_extended.h"
 #include "x87_reference.h"
 
 namespace matrices::conformance {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "comparison.h"
-#include "float_environment.h"
+#include "engine/numbers/float_environment.h"
 #include "operands.h"
 
 namespace matrices::conformance {

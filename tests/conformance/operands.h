@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "portable_extended.h"
+#include "engine/numbers/portable_extended.h"
 
 namespace matrices::conformance {
 

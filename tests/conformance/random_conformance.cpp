@@ -14,7 +14,7 @@
 #include <string>
 
 #include "comparison.h"
-#include "float_environment.h"
+#include "engine/numbers/float_environment.h"
 #include "operands.h"
 
 namespace {

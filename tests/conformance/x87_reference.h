@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "portable_extended.h"
+#include "engine/numbers/portable_extended.h"
 
 namespace matrices::conformance {
 

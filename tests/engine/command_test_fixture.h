@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include "cells.h"
-#include "decimal_separator.h"
-#include "failure.h"
-#include "float_environment.h"
-#include "run_command.h"
-#include "worksheet.h"
+#include "engine/worksheet/cells.h"
+#include "engine/numbers/decimal_separator.h"
+#include "engine/worksheet/failure.h"
+#include "engine/numbers/float_environment.h"
+#include "engine/worksheet/run_command.h"
+#include "engine/worksheet/worksheet.h"
 
 namespace matrices {
 

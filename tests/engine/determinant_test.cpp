@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "command_test_fixture.h"
-#include "determinant.h"
-#include "number_text.h"
+#include "engine/numbers/determinant.h"
+#include "engine/numbers/number_text.h"
 
 namespace matrices {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "exact_integer.h"
+#include "engine/numbers/exact_integer.h"
 
 namespace matrices {
 namespace {

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "extended.h"
-#include "float_environment.h"
-#include "portable_extended.h"
+#include "engine/numbers/extended.h"
+#include "engine/numbers/float_environment.h"
+#include "engine/numbers/portable_extended.h"
 
 namespace matrices {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "float_environment.h"
+#include "engine/numbers/float_environment.h"
 
 namespace matrices {
 namespace {

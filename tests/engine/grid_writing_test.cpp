@@ -8,9 +8,9 @@
 #include <random>
 
 #include "command_test_fixture.h"
-#include "grid_writing.h"
-#include "number_text.h"
-#include "pasted_block.h"
+#include "engine/clipboard/grid_writing.h"
+#include "engine/numbers/number_text.h"
+#include "engine/clipboard/pasted_block.h"
 
 namespace matrices {
 namespace {

@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "decimal_separator.h"
-#include "failure.h"
-#include "float_environment.h"
-#include "number_text.h"
+#include "engine/numbers/decimal_separator.h"
+#include "engine/worksheet/failure.h"
+#include "engine/numbers/float_environment.h"
+#include "engine/numbers/number_text.h"
 
 namespace matrices {
 namespace {

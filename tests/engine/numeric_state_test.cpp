@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "numeric_state.h"
+#include "engine/worksheet/numeric_state.h"
 
 namespace matrices {
 namespace {

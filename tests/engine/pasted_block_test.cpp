@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "block_paste.h"
+#include "engine/clipboard/block_paste.h"
 #include "command_test_fixture.h"
-#include "pasted_block.h"
+#include "engine/clipboard/pasted_block.h"
 
 namespace matrices {
 namespace {

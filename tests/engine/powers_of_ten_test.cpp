@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "exact_integer.h"
-#include "float_environment.h"
-#include "powers_of_ten.h"
+#include "engine/numbers/exact_integer.h"
+#include "engine/numbers/float_environment.h"
+#include "engine/numbers/powers_of_ten.h"
 
 namespace matrices {
 namespace {

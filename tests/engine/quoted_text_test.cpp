@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "failure.h"
-#include "texts.h"
+#include "engine/worksheet/failure.h"
+#include "engine/worksheet/texts.h"
 
 namespace matrices {
 namespace {

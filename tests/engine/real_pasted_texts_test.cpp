@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "decimal_separator.h"
-#include "float_environment.h"
-#include "number_text.h"
-#include "pasted_block.h"
+#include "engine/numbers/decimal_separator.h"
+#include "engine/numbers/float_environment.h"
+#include "engine/numbers/number_text.h"
+#include "engine/clipboard/pasted_block.h"
 
 namespace matrices {
 namespace {

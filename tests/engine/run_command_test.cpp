@@ -7,8 +7,8 @@
 #include <string>
 
 #include "command_test_fixture.h"
-#include "commands.h"
-#include "run_command.h"
+#include "engine/worksheet/commands.h"
+#include "engine/worksheet/run_command.h"
 
 namespace matrices {
 namespace {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "command_test_fixture.h"
-#include "saved_worksheet.h"
+#include "engine/history/saved_worksheet.h"
 
 namespace matrices {
 namespace {

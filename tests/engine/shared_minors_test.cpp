@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "determinant.h"
-#include "float_environment.h"
+#include "engine/numbers/determinant.h"
+#include "engine/numbers/float_environment.h"
 
 namespace matrices {
 namespace {

@@ -2,9 +2,9 @@
 // Undo and redo of whole steps: every text and every numeric variable comes
 // back bit for bit, also after a command that failed part-way.
 #include "command_test_fixture.h"
-#include "commands.h"
-#include "run_command.h"
-#include "worksheet_history.h"
+#include "engine/worksheet/commands.h"
+#include "engine/worksheet/run_command.h"
+#include "engine/history/worksheet_history.h"
 
 namespace matrices {
 namespace {

@@ -9,9 +9,9 @@
 #include <QClipboard>
 #include <QtTest>
 
-#include "Unit1.h"
+#include "ui/window/Unit1.h"
 #include "form_fixture.h"
-#include "text_field.h"
+#include "ui/text_field/text_field.h"
 
 class BigPasteTest : public QObject {
     Q_OBJECT

@@ -7,7 +7,7 @@
 #include <QEvent>
 #include <QObject>
 
-#include "out_of_memory.h"
+#include "ui/program/out_of_memory.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "Unit1.h"
+#include "ui/window/Unit1.h"
 #include "form_fixture.h"
-#include "out_of_memory.h"
-#include "text_field.h"
+#include "ui/program/out_of_memory.h"
+#include "ui/text_field/text_field.h"
 
 namespace {
 

@@ -26,14 +26,14 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "Unit1.h"
-#include "cells.h"
-#include "commands.h"
+#include "ui/window/Unit1.h"
+#include "engine/worksheet/cells.h"
+#include "engine/worksheet/commands.h"
 #include "form_fixture.h"
-#include "run_command.h"
-#include "text_field.h"
-#include "window_table_qt.h"
-#include "worksheet.h"
+#include "engine/worksheet/run_command.h"
+#include "ui/text_field/text_field.h"
+#include "ui/window/window_table_qt.h"
+#include "engine/worksheet/worksheet.h"
 
 using matrices::TForm1;
 

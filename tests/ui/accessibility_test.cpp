@@ -5,10 +5,10 @@
 #include <QSet>
 #include <QtTest>
 
-#include "Unit1.h"
+#include "ui/window/Unit1.h"
 #include "form_fixture.h"
-#include "text_field.h"
-#include "window_table_qt.h"
+#include "ui/text_field/text_field.h"
+#include "ui/window/window_table_qt.h"
 
 using matrices::TForm1;
 

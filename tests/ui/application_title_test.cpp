@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
-#include "application_title.h"
+#include "ui/program/application_title.h"
 
 class ApplicationTitleTest : public QObject {
     Q_OBJECT

@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "Unit1.h"
+#include "ui/window/Unit1.h"
 #include "form_fixture.h"
-#include "text_field.h"
+#include "ui/text_field/text_field.h"
 
 using matrices::TForm1;
 

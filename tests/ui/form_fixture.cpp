@@ -8,12 +8,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "cells.h"
-#include "decimal_separator.h"
-#include "text_field.h"
-#include "window_style.h"
-#include "toolkit_french.h"
-#include "window_accessibility.h"
+#include "engine/worksheet/cells.h"
+#include "engine/numbers/decimal_separator.h"
+#include "ui/text_field/text_field.h"
+#include "ui/window/window_style.h"
+#include "ui/program/toolkit_french.h"
+#include "ui/window/window_accessibility.h"
 
 void FormTest::initTestCase()
 {

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "Unit1.h"
+#include "ui/window/Unit1.h"
 
 namespace matrices {
 class TextField;

@@ -14,11 +14,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "Unit1.h"
-#include "cells.h"
+#include "ui/window/Unit1.h"
+#include "engine/worksheet/cells.h"
 #include "form_fixture.h"
-#include "text_field.h"
-#include "texts.h"
+#include "ui/text_field/text_field.h"
+#include "engine/worksheet/texts.h"
 
 using matrices::TForm1;
 

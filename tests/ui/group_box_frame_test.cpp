@@ -7,9 +7,9 @@
 #include <QStyleFactory>
 #include <QtTest>
 
-#include "Unit1.h"
+#include "ui/window/Unit1.h"
 #include "form_fixture.h"
-#include "group_box_frame.h"
+#include "ui/window/group_box_frame.h"
 
 // The group boxes are drawn without loading the Fusion style's picture, and
 // look exactly as Fusion draws them with it.

@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "Unit1.h"
-#include "cells.h"
+#include "ui/window/Unit1.h"
+#include "engine/worksheet/cells.h"
 #include "form_fixture.h"
-#include "text_field.h"
+#include "ui/text_field/text_field.h"
 
 using matrices::TForm1;
 

@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "Unit1.h"
-#include "cells.h"
+#include "ui/window/Unit1.h"
+#include "engine/worksheet/cells.h"
 #include "form_fixture.h"
-#include "text_field.h"
-#include "window_table_qt.h"
+#include "ui/text_field/text_field.h"
+#include "ui/window/window_table_qt.h"
 
 using matrices::TForm1;
 

@@ -13,12 +13,12 @@
 #include <QStyle>
 #include <QtTest>
 
-#include "Unit1.h"
-#include "cells.h"
+#include "ui/window/Unit1.h"
+#include "engine/worksheet/cells.h"
 #include "form_fixture.h"
-#include "text_field.h"
+#include "ui/text_field/text_field.h"
 #include "window_table/window_face.h"
-#include "window_table_qt.h"
+#include "ui/window/window_table_qt.h"
 
 using matrices::TForm1;
 

@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QtTest>
 
-#include "line_edit_cells.h"
-#include "text_field.h"
+#include "ui/window/line_edit_cells.h"
+#include "ui/text_field/text_field.h"
 
 using matrices::LineEditCells;
 

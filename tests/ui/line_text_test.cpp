@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "line_text.h"
+#include "ui/text_field/line_text.h"
 
 using matrices::LineText;
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "Unit1.h"
+#include "ui/window/Unit1.h"
 #include "form_fixture.h"
-#include "text_field.h"
+#include "ui/text_field/text_field.h"
 
 // This program's allocations through operator new fail, while `failFrom` is
 // not zero, for every block of at least that many bytes, as they would once

@@ -23,7 +23,7 @@
 #include <QtTest>
 
 #include "form_fixture.h"
-#include "text_field.h"
+#include "ui/text_field/text_field.h"
 
 using matrices::TextField;
 

@@ -27,9 +27,9 @@
 #include <QtTest>
 
 #include "form_fixture.h"
-#include "text_field.h"
+#include "ui/text_field/text_field.h"
 #include "window_table/window_face.h"
-#include "window_table_qt.h"
+#include "ui/window/window_table_qt.h"
 
 using matrices::TextField;
 

@@ -5,7 +5,7 @@
 
 #include <QtTest>
 
-#include "visible_invisibles.h"
+#include "ui/window/visible_invisibles.h"
 
 namespace {
 

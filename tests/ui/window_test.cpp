@@ -9,12 +9,12 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "Unit1.h"
-#include "commands.h"
-#include "cells.h"
+#include "ui/window/Unit1.h"
+#include "engine/worksheet/commands.h"
+#include "engine/worksheet/cells.h"
 #include "form_fixture.h"
-#include "text_field.h"
-#include "worksheet.h"
+#include "ui/text_field/text_field.h"
+#include "engine/worksheet/worksheet.h"
 
 using matrices::Grid;
 using matrices::TForm1;

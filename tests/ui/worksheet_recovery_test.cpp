@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "Unit1.h"
+#include "ui/window/Unit1.h"
 #include "form_fixture.h"
-#include "saved_worksheet.h"
-#include "text_field.h"
+#include "engine/history/saved_worksheet.h"
+#include "ui/text_field/text_field.h"
 
 using matrices::TForm1;
 

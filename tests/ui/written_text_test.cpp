@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "Unit1.h"
-#include "cells.h"
-#include "commands.h"
+#include "ui/window/Unit1.h"
+#include "engine/worksheet/cells.h"
+#include "engine/worksheet/commands.h"
 #include "form_fixture.h"
-#include "text_field.h"
-#include "worksheet.h"
+#include "ui/text_field/text_field.h"
+#include "engine/worksheet/worksheet.h"
 
 using matrices::TForm1;
 

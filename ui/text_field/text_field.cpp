@@ -1,0 +1,1244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/text_field/text_field.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+#include "ui/text_field/text_field_accessible.h"
+
+namespace matrices {
+
+// A part of the text laid out. What a grapheme cluster holds past its first
+// kLongestCluster code units is left out of the layout: each cut is where
+// such a run starts, counted from the part's start, and how long it is.
+struct TextField::Laid {
+    struct Cut {
+        int at;
+        int length;
+    };
+    std::unique_ptr<QTextLayout> layout;
+    std::vector<Cut> cuts;
+
+    // Positions in the part of the text and in its layout.
+    int toLayout(int position) const
+    {
+        int left = 0;
+        for (const Cut& cut : cuts) {
+            if (position <= cut.at)
+                break;
+            left += qMin(position - cut.at, cut.length);
+        }
+        return position - left;
+    }
+    int toText(int position) const
+    {
+        int left = 0;
+        for (const Cut& cut : cuts) {
+            if (position < cut.at - left)
+                break;
+            left += cut.length;
+        }
+        return position + left;
+    }
+};
+
+// The part of the text in sight: where it starts in the text, how long it
+// is, and where its layout is drawn.
+struct TextField::Shown : Laid {
+    int start;
+    int length;
+    QPointF origin;
+    QRect line;  // the line in the field's coordinates
+};
+
+namespace {
+
+// Measures of the toolkit's line edit, which the field looks like. The line
+// keeps this far from the contents' left and right edges; the caret's area,
+// as an input method is told of it, reaches this far left and right of the
+// caret, and one pixel below the line.
+constexpr int kHorizontalMargin = 2;
+constexpr int kCaretAreaLeft = 5;
+constexpr int kCaretAreaRight = 4;
+// A text up to this long is laid out whole, as the toolkit's line edit lays
+// out its text; a longer one in pieces: this long first, then four times
+// longer until it fills the line, and never longer than kLongestPiece,
+// whatever fills it.
+constexpr int kWholeLine = 256;
+constexpr int kFirstPiece = 128;
+constexpr int kLongestPiece = 1 << 20;
+// A grapheme cluster is drawn with its first kLongestCluster code units: a
+// base and its first marks. The rest of a longer one, marks piled on the
+// same place, would cost its length to shape on every redraw and add nothing
+// to see; it is left out of the layout, so that a part of the text costs
+// what its clusters show, however they are built.
+constexpr int kLongestCluster = 32;
+// Input methods are told this much of the text on either side of the caret.
+constexpr int kSurroundingText = 1024;
+
+// Control characters show as blanks, as the toolkit's fields show them.
+QString shownCharacters(QString piece)
+{
+    for (QChar& c : piece)
+        if ((c.unicode() < 0x20 && c.unicode() != u'\t') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+            || c == QChar::ObjectReplacementCharacter)
+            c = u' ';
+    return piece;
+}
+
+QStyleOptionFrame frameOption(const QWidget& field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.rect = field.contentsRect();
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    return option;
+}
+
+// A key that types its text: a printable text unless Ctrl alone or with
+// Shift is held (Ctrl with Alt is AltGr; Ctrl on the keypad types), or a
+// formatting character however it was typed.
+bool typesText(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    if (first.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse
+           || (first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
+}
+
+// A key without Ctrl, Alt or Meta that the field takes before any shortcut
+// of the window: a character, the arrows, Home, End, Backspace and Delete.
+bool isPlainFieldKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier && modifiers != Qt::KeypadModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return true;
+    default:
+        return event->key() < Qt::Key_Escape;
+    }
+}
+
+// The platform's key scheme, read from its bindings: only the X11 scheme
+// deletes the whole line (Ctrl+U), and only the Windows scheme has no key
+// to delete to the end of the line.
+bool x11Keys()
+{
+    return !QKeySequence::keyBindings(QKeySequence::DeleteCompleteLine).isEmpty();
+}
+bool windowsKeys()
+{
+    return QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).isEmpty();
+}
+
+}  // namespace
+
+// The editing keys, in the order they are matched, and whether each one
+// goes to the field before any shortcut of the window, as the toolkit's
+// line edit takes them.
+const TextField::EditingKey TextField::kEditingKeys[] = {
+    {QKeySequence::Undo, EditingAction::Undo, true},
+    {QKeySequence::Redo, EditingAction::Redo, true},
+    {QKeySequence::SelectAll, EditingAction::SelectAll, true},
+    {QKeySequence::Copy, EditingAction::Copy, true},
+    {QKeySequence::Paste, EditingAction::Paste, true},
+    {QKeySequence::Cut, EditingAction::Cut, true},
+    {QKeySequence::DeleteEndOfLine, EditingAction::DeleteEndOfLine, false},
+    {QKeySequence::MoveToStartOfLine, EditingAction::Home, true},
+    {QKeySequence::MoveToStartOfBlock, EditingAction::Home, false},
+    {QKeySequence::MoveToEndOfLine, EditingAction::End, true},
+    {QKeySequence::MoveToEndOfBlock, EditingAction::End, false},
+    {QKeySequence::SelectStartOfLine, EditingAction::SelectToHome, true},
+    {QKeySequence::SelectStartOfBlock, EditingAction::SelectToHome, true},
+    {QKeySequence::SelectEndOfLine, EditingAction::SelectToEnd, true},
+    {QKeySequence::SelectEndOfBlock, EditingAction::SelectToEnd, true},
+    {QKeySequence::MoveToNextChar, EditingAction::NextCharacter, false},
+    {QKeySequence::SelectNextChar, EditingAction::SelectNextCharacter, false},
+    {QKeySequence::MoveToPreviousChar, EditingAction::PreviousCharacter, false},
+    {QKeySequence::SelectPreviousChar, EditingAction::SelectPreviousCharacter, false},
+    {QKeySequence::MoveToNextWord, EditingAction::NextWord, true},
+    {QKeySequence::MoveToPreviousWord, EditingAction::PreviousWord, true},
+    {QKeySequence::SelectNextWord, EditingAction::SelectNextWord, true},
+    {QKeySequence::SelectPreviousWord, EditingAction::SelectPreviousWord, true},
+    {QKeySequence::Delete, EditingAction::Delete, false},
+    {QKeySequence::DeleteEndOfWord, EditingAction::DeleteEndOfWord, false},
+    {QKeySequence::DeleteStartOfWord, EditingAction::DeleteStartOfWord, false},
+    {QKeySequence::DeleteCompleteLine, EditingAction::DeleteCompleteLine, true},
+    // Taken before the window's shortcuts, though the field does nothing
+    // with them.
+    {QKeySequence::MoveToStartOfDocument, EditingAction::None, true},
+    {QKeySequence::MoveToEndOfDocument, EditingAction::None, true},
+    {QKeySequence::SelectStartOfDocument, EditingAction::None, true},
+    {QKeySequence::SelectEndOfDocument, EditingAction::None, true},
+};
+
+// The first editing key the key event is, compared as QKeyEvent::matches
+// compares: the key with its modifiers but the keypad's and the group
+// switch's. The platform's bindings of the editing keys are read once.
+const TextField::EditingKey* TextField::editingKeyOf(const QKeyEvent* event)
+{
+    static const std::vector<std::pair<QKeySequence, const EditingKey*>> bindings = [] {
+        std::vector<std::pair<QKeySequence, const EditingKey*>> all;
+        for (const EditingKey& key : kEditingKeys)
+            for (const QKeySequence& sequence : QKeySequence::keyBindings(key.key))
+                all.emplace_back(sequence, &key);
+        return all;
+    }();
+    const QKeySequence pressed(QKeyCombination(
+        event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier), Qt::Key(event->key())));
+    for (const auto& [sequence, key] : bindings)
+        if (sequence == pressed)
+            return key;
+    return nullptr;
+}
+
+TextField::TextField(QWidget* parent) : QWidget(parent)
+{
+    static const bool accessible = (QAccessible::installFactory(&accessibleTextField), true);
+    Q_UNUSED(accessible);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setBackgroundRole(QPalette::Base);
+    setCursor(Qt::IBeamCursor);
+    setAcceptDrops(true);
+    setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+}
+
+TextField::~TextField() = default;
+
+void TextField::setText(const QString& text)
+{
+    resetText(text, static_cast<int>(text.size()));
+}
+
+void TextField::setTextCaretAtStart(const QString& text)
+{
+    resetText(text, 0);
+}
+
+void TextField::resetText(const QString& text, int cursor)
+{
+    const QString old = text_.text();
+    const int oldCursor = text_.cursor();
+    const int oldAnchor = text_.anchor();
+    text_.reset(text);
+    text_.moveCursor(cursor, false);
+    // A composition under way was one of the old text.
+    if (!composition_.text.isEmpty()) {
+        dropComposition();
+        QGuiApplication::inputMethod()->reset();
+    }
+    viewStart_ = viewOffset_ = 0;
+    rightToLeft_.reset();
+    viewChanged();
+    showCaret();
+    tellTextSet(*this, old, oldCursor, oldAnchor);
+    updateMicroFocus();
+    if (old != text)
+        emit textChanged(text);
+}
+
+void TextField::setCursorPosition(int position)
+{
+    moveCursor(position, false);
+}
+
+void TextField::setSelection(int start, int length)
+{
+    const int size = static_cast<int>(text_.text().size());
+    if (start < 0 || start > size)
+        return;
+    commitComposition();
+    const int oldCursor = text_.cursor();
+    const int oldAnchor = text_.anchor();
+    text_.select(start, qBound(0, start + length, size));
+    selectionMoved(oldCursor, oldAnchor, true);
+}
+
+// The caret goes to the start, then a composition under way is committed
+// there, then the text as it was is selected.
+void TextField::selectAll()
+{
+    const int size = static_cast<int>(text_.text().size());
+    text_.select(0, 0);
+    moveCursor(size, true);
+}
+
+void TextField::deselect()
+{
+    moveCursor(text_.cursor(), false);
+}
+
+void TextField::insert(const QString& text)
+{
+    edit([&] { return text_.insert(text); });
+}
+
+void TextField::clear()
+{
+    edit([&] {
+        text_.select(0, static_cast<int>(text_.text().size()));
+        LineText::Changes changes = text_.removeSelection();
+        text_.separate();
+        return changes;
+    });
+}
+
+void TextField::backspace()
+{
+    edit([&] { return text_.backspace(); });
+}
+
+void TextField::del()
+{
+    edit([&] { return text_.del(nextCharacter(text_.cursor())); });
+}
+
+// Character boundaries: those of the line as it is laid out where the text
+// is laid out whole, so that the keys stop where the drawing does.
+int TextField::nextCharacter(int position) const
+{
+    if (text_.text().size() > kWholeLine || !composition_.text.isEmpty())
+        return text_.nextCharacter(position);
+    const Shown& piece = shown();
+    return textPosition(piece, piece.layout->nextCursorPosition(layoutPosition(piece, position)));
+}
+
+int TextField::previousCharacter(int position) const
+{
+    if (text_.text().size() > kWholeLine || !composition_.text.isEmpty())
+        return text_.previousCharacter(position);
+    const Shown& piece = shown();
+    return textPosition(piece, piece.layout->previousCursorPosition(layoutPosition(piece, position)));
+}
+
+void TextField::undo()
+{
+    edit([&] { return text_.undo(); });
+}
+
+void TextField::redo()
+{
+    edit([&] { return text_.redo(); });
+}
+
+void TextField::cut()
+{
+    if (!text_.hasSelection())
+        return;
+    copy();
+    del();
+}
+
+void TextField::copy() const
+{
+    if (text_.hasSelection())
+        QGuiApplication::clipboard()->setText(text_.selectedText());
+}
+
+void TextField::paste(QClipboard::Mode mode)
+{
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (pasted.isEmpty() && !text_.hasSelection())
+        return;
+    // A paste is undone on its own.
+    text_.separate();
+    insert(pasted);
+    text_.separate();
+}
+
+QMenu* TextField::createStandardContextMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    // The entries of the toolkit's own field, under its names and in its
+    // translations, with its icons where the theme has them.
+    const auto add = [&](const char* caption, QKeySequence::StandardKey key, const char* icon, bool enabled,
+                         auto triggered) {
+        QString text = QCoreApplication::translate("QLineEdit", caption);
+        if (key != QKeySequence::UnknownKey && !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus))
+            text += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(icon));
+        action->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, triggered);
+    };
+    const bool selection = text_.hasSelection();
+    add("&Undo", QKeySequence::Undo, "edit-undo", isUndoAvailable(), [this] { undo(); });
+    add("&Redo", QKeySequence::Redo, "edit-redo", isRedoAvailable(), [this] { redo(); });
+    menu->addSeparator();
+    add("Cu&t", QKeySequence::Cut, "edit-cut", selection, [this] { cut(); });
+    add("&Copy", QKeySequence::Copy, "edit-copy", selection, [this] { copy(); });
+    add("&Paste", QKeySequence::Paste, "edit-paste", !QGuiApplication::clipboard()->text().isEmpty(),
+        [this] { paste(); });
+    add("Delete", QKeySequence::UnknownKey, "edit-delete", selection, [this] { deleteSelection(); });
+    menu->addSeparator();
+    const bool allSelected = text_.selectionStart() == 0 && text_.selectionEnd() == text_.text().size();
+    add("Select All", QKeySequence::SelectAll, "edit-select-all", !text_.text().isEmpty() && !allSelected,
+        [this] { selectAll(); });
+    return menu;
+}
+
+QRect TextField::characterRect(int position) const
+{
+    const Shown& piece = shown();
+    if (position < piece.start || position >= piece.start + piece.length)
+        return {};
+    const QTextLine line = piece.layout->lineAt(0);
+    const qreal left = line.cursorToX(layoutPosition(piece, position));
+    const qreal right = line.cursorToX(layoutPosition(piece, text_.nextCharacter(position)));
+    const QRect rect(qRound(piece.origin.x() + qMin(left, right)), piece.line.y(), qRound(qAbs(right - left)),
+                     piece.line.height());
+    return rect.intersected(piece.line.adjusted(-1, 0, 1, 0));
+}
+
+int TextField::positionAt(const QPoint& point) const
+{
+    const Shown& piece = shown();
+    const int at = piece.layout->lineAt(0).xToCursor(point.x() - piece.origin.x(), QTextLine::CursorBetweenCharacters);
+    return textPosition(piece, at);
+}
+
+int TextField::layoutPositionAt(const QPoint& point) const
+{
+    const Shown& piece = shown();
+    const int at = piece.layout->lineAt(0).xToCursor(point.x() - piece.origin.x(), QTextLine::CursorBetweenCharacters);
+    const int caret = layoutPosition(piece, text_.cursor());
+    const int composed = static_cast<int>(composition_.text.size());
+    return textPosition(piece, at) + (at > caret ? qMin(at - caret, composed) : 0);
+}
+
+QRect TextField::cursorRect() const
+{
+    const Shown& piece = shown();
+    const int x = qRound(piece.origin.x()
+                         + piece.layout->lineAt(0).cursorToX(layoutPosition(piece, text_.cursor()) + composition_.cursor));
+    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    return QRect(x - kCaretAreaLeft, qRound(piece.origin.y()), kCaretAreaLeft + width + kCaretAreaRight,
+                 qRound(piece.layout->lineAt(0).height()) + 1);
+}
+
+QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    const int cursor = text_.cursor();
+    const int from = qMax(0, cursor - kSurroundingText);
+    switch (query) {
+    case Qt::ImEnabled:
+        return isEnabled();
+    case Qt::ImCursorRectangle:
+        return cursorRect();
+    case Qt::ImAnchorRectangle: {
+        const QRect anchor = characterRect(text_.anchor());
+        return anchor.isNull() ? cursorRect() : anchor;
+    }
+    case Qt::ImFont:
+        return font();
+    case Qt::ImAbsolutePosition:
+        return cursor;
+    case Qt::ImCursorPosition:
+        return cursor - from;
+    case Qt::ImAnchorPosition:
+        return qBound(from, text_.anchor(), cursor + kSurroundingText) - from;
+    case Qt::ImSurroundingText:
+        return text_.text().mid(from, 2 * kSurroundingText);
+    case Qt::ImTextBeforeCursor:
+        return text_.text().mid(from, cursor - from);
+    case Qt::ImTextAfterCursor:
+        return text_.text().mid(cursor, kSurroundingText);
+    case Qt::ImCurrentSelection:
+        return text_.selectedText();
+    case Qt::ImHints:
+        return static_cast<int>(inputMethodHints());
+    case Qt::ImReadOnly:
+        return false;
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
+}
+
+bool TextField::event(QEvent* event)
+{
+    // A field that the window's activation leaves without the focus (another
+    // control was clicked first) keeps no selection from before.
+    if (event->type() == QEvent::WindowActivate)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!hasFocus())
+                    deselect();
+            },
+            Qt::QueuedConnection);
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (handlesShortcut(key))
+            key->accept();
+    }
+    return QWidget::event(event);
+}
+
+bool TextField::handlesShortcut(QKeyEvent* event) const
+{
+    const EditingKey* key = editingKeyOf(event);
+    return (key && key->beforeShortcuts) || isPlainFieldKey(event);
+}
+
+void TextField::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QStyleOptionFrame frame = frameOption(*this);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this);
+    painter.setClipRect(contents);
+    scrollToCaret();
+    const Shown& piece = shown();
+    painter.setPen(palette().text().color());
+    QList<QTextLayout::FormatRange> selections;
+    const int from = qMax(text_.selectionStart(), piece.start);
+    const int to = qMin(text_.selectionEnd(), piece.start + piece.length);
+    if (text_.hasSelection() && from < to) {
+        QTextLayout::FormatRange range;
+        range.start = layoutPosition(piece, from);
+        range.length = layoutPosition(piece, to) - range.start;
+        range.format.setBackground(palette().brush(QPalette::Highlight));
+        range.format.setForeground(palette().brush(QPalette::HighlightedText));
+        selections.append(range);
+    }
+    piece.layout->draw(&painter, piece.origin, selections, contents);
+    if ((caretShown_ || dropCaretShown_) && composition_.caretShown)
+        piece.layout->drawCursor(&painter, piece.origin, layoutPosition(piece, text_.cursor()) + composition_.cursor,
+                                 style()->pixelMetric(QStyle::PM_TextCursorWidth, &frame, this));
+}
+
+void TextField::keyPressEvent(QKeyEvent* event)
+{
+    event->setAccepted(handleKey(event));
+}
+
+bool TextField::handleKey(QKeyEvent* event)
+{
+    const EditingKey* key = editingKeyOf(event);
+    if (key && key->action != EditingAction::None) {
+        perform(key->action, event);
+    } else if (!key && event->key() == Qt::Key_Backspace) {
+        perform(event->modifiers() & Qt::ControlModifier ? EditingAction::DeleteStartOfWord : EditingAction::Backspace,
+                event);
+    } else if (!key && typesText(event)) {
+        insert(event->text());
+        return true;
+    } else {
+        return false;
+    }
+    copySelectionForMiddleButton();
+    return true;
+}
+
+void TextField::perform(EditingAction action, const QKeyEvent* event)
+{
+    const int size = static_cast<int>(text_.text().size());
+    const int cursor = text_.cursor();
+    // Left and Right with a selection go to its end on the X11 and macOS
+    // schemes, and one character on from the caret on the Windows one. In a
+    // text that reads from right to left (or none), the keys that go right
+    // go back in the text.
+    const bool collapses = text_.hasSelection() && !windowsKeys();
+    const bool backwards = text_.text().isEmpty() || rightToLeft();
+    const auto forward = [&](int position) {
+        return backwards ? previousCharacter(position) : nextCharacter(position);
+    };
+    const auto backward = [&](int position) {
+        return backwards ? nextCharacter(position) : previousCharacter(position);
+    };
+    const auto nextWord = [&](int position) {
+        return backwards ? text_.previousWord(position) : text_.nextWord(position);
+    };
+    const auto previousWord = [&](int position) {
+        return backwards ? text_.nextWord(position) : text_.previousWord(position);
+    };
+    switch (action) {
+    case EditingAction::None:
+        break;
+    case EditingAction::Undo:
+        undo();
+        break;
+    case EditingAction::Redo:
+        redo();
+        break;
+    case EditingAction::SelectAll:
+        selectAll();
+        break;
+    case EditingAction::Copy:
+        copy();
+        break;
+    case EditingAction::Paste:
+        paste(x11Keys() && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
+                      && event->key() == Qt::Key_Insert
+                  ? QClipboard::Selection
+                  : QClipboard::Clipboard);
+        break;
+    case EditingAction::Cut:
+        cut();
+        break;
+    case EditingAction::DeleteEndOfLine:
+        setSelection(cursor, size - cursor);
+        copy();
+        del();
+        break;
+    case EditingAction::DeleteCompleteLine:
+        setSelection(0, size);
+        copy();
+        del();
+        break;
+    case EditingAction::Home:
+        moveCursor(0, false);
+        break;
+    case EditingAction::End:
+        moveCursor(size, false);
+        break;
+    case EditingAction::SelectToHome:
+        moveCursor(0, true);
+        break;
+    case EditingAction::SelectToEnd:
+        moveCursor(size, true);
+        break;
+    case EditingAction::NextCharacter:
+        moveCursor(collapses ? text_.selectionEnd() : forward(cursor), false);
+        break;
+    case EditingAction::PreviousCharacter:
+        moveCursor(collapses ? text_.selectionStart() : backward(cursor), false);
+        break;
+    case EditingAction::SelectNextCharacter:
+        moveCursor(forward(cursor), true);
+        break;
+    case EditingAction::SelectPreviousCharacter:
+        moveCursor(backward(cursor), true);
+        break;
+    case EditingAction::NextWord:
+        moveCursor(nextWord(cursor), false);
+        break;
+    case EditingAction::PreviousWord:
+        moveCursor(previousWord(cursor), false);
+        break;
+    case EditingAction::SelectNextWord:
+        moveCursor(nextWord(cursor), true);
+        break;
+    case EditingAction::SelectPreviousWord:
+        moveCursor(previousWord(cursor), true);
+        break;
+    case EditingAction::Backspace:
+        backspace();
+        break;
+    case EditingAction::Delete:
+        del();
+        break;
+    // A word is deleted as a selection, which its undo gives back: the
+    // selection grows from its anchor to the word's end or start, and what
+    // it then holds goes; Delete deletes the next character when it holds
+    // nothing.
+    case EditingAction::DeleteEndOfWord:
+        moveCursor(text_.nextWord(cursor), true);
+        del();
+        break;
+    case EditingAction::DeleteStartOfWord:
+        moveCursor(text_.previousWord(cursor), true);
+        if (text_.hasSelection())
+            del();
+        break;
+    }
+}
+
+void TextField::inputMethodEvent(QInputMethodEvent* event)
+{
+    // A selection the input method asks for counts from the start of the
+    // text it was told of around the caret.
+    const int surroundingStart = qMax(0, text_.cursor() - kSurroundingText);
+    const QString commit = event->commitString();
+    const bool input = !commit.isEmpty() || event->preeditString() != composition_.text || event->replacementLength() > 0;
+    composition_.text = event->preeditString();
+    composition_.cursor = static_cast<int>(composition_.text.size());
+    composition_.caretShown = true;
+    composition_.formats.clear();
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor) {
+            composition_.cursor = attribute.start;
+            composition_.caretShown = attribute.length != 0;
+        } else if (attribute.type == QInputMethodEvent::TextFormat) {
+            composition_.formats.append(attribute);
+        }
+    }
+    viewChanged();
+    if (input) {
+        edit([&] {
+            // The text typed replaces the selection, then the range the
+            // input method names around the caret; without a text the caret
+            // stays where it was in what is left.
+            LineText::Changes changes = text_.removeSelection();
+            const int size = static_cast<int>(text_.text().size());
+            const int replacementStart = event->replacementStart();
+            const int length = event->replacementLength();
+            int caret = text_.cursor();
+            if (replacementStart <= 0)
+                caret += static_cast<int>(commit.size()) - qMin(-replacementStart, length);
+            const int start = qBound(0, text_.cursor() + replacementStart, size);
+            text_.select(start, start);
+            if (length > 0) {
+                text_.select(qMin(start + length, size), start);
+                for (LineText::Change& change : text_.removeSelection())
+                    changes.push_back(std::move(change));
+            }
+            if (commit.isEmpty()) {
+                text_.select(qBound(0, caret, static_cast<int>(text_.text().size())),
+                             qBound(0, caret, static_cast<int>(text_.text().size())));
+            } else {
+                for (LineText::Change& change : text_.insert(commit))
+                    changes.push_back(std::move(change));
+            }
+            return changes;
+        });
+    }
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes())
+        if (attribute.type == QInputMethodEvent::Selection && composition_.text.isEmpty())
+            setSelection(surroundingStart + attribute.start, attribute.length);
+    update();
+    updateMicroFocus();
+}
+
+void TextField::mousePressEvent(QMouseEvent* event)
+{
+    pressedAt_ = event->position().toPoint();
+    if (event->button() == Qt::RightButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    // A press soon after a double click, near it, selects all, whichever
+    // button but the right one makes it.
+    if (tripleClick_.isActive()
+        && (at - tripleClickAt_).manhattanLength() < QApplication::startDragDistance()) {
+        selectAll();
+        return;
+    }
+    moveCursor(layoutPositionAt(at), event->modifiers() & Qt::ShiftModifier);
+}
+
+// The pointer dragged with the left button selects up to it; dragged further
+// than the style's threshold below the line or above it, it selects to the
+// end or the start.
+void TextField::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint at = event->position().toPoint();
+    const int threshold = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
+    const int size = static_cast<int>(text_.text().size());
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    if (threshold > 0 && at.y() > pressedAt_.y() + threshold)
+        moveCursor(rightToLeft ? 0 : size, true);
+    else if (threshold > 0 && at.y() + threshold < pressedAt_.y())
+        moveCursor(rightToLeft ? size : 0, true);
+    else
+        moveCursor(positionAt(at), true);
+}
+
+void TextField::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        return;
+    if (event->button() == Qt::LeftButton) {
+        copySelectionForMiddleButton();
+    } else if (event->button() == Qt::MiddleButton) {
+        deselect();
+        paste(QClipboard::Selection);
+    }
+}
+
+void TextField::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    // The word at the caret position nearest the pointer, counted in what
+    // the text is once a composition under way is committed: a pointer on
+    // the composition stays within what it committed, and nothing is
+    // selected when it committed nothing.
+    int position = layoutPositionAt(at);
+    if (!composition_.text.isEmpty()) {
+        const int caret = text_.cursor();
+        const int composed = static_cast<int>(composition_.text.size());
+        const bool onComposition = position >= caret && position <= caret + composed;
+        const int sizeBefore = static_cast<int>(text_.text().size());
+        commitComposition();
+        const int committed = static_cast<int>(text_.text().size()) - sizeBefore;
+        if (onComposition)
+            position = committed == 0 ? -1 : qBound(caret, position, caret + committed);
+        else if (position > caret)
+            position += committed - composed;
+    }
+    if (position >= 0) {
+        const auto [start, end] = text_.wordAt(position);
+        moveCursor(start, false);
+        moveCursor(end, true);
+    }
+    tripleClick_.start(QApplication::doubleClickInterval(), this);
+    tripleClickAt_ = at;
+}
+
+void TextField::focusInEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        && !text_.hasSelection())
+        selectAll();
+    showCaret();
+    QWidget::focusInEvent(event);
+}
+
+void TextField::focusOutEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        deselect();
+    if (!composition_.text.isEmpty()) {
+        QGuiApplication::inputMethod()->commit();
+        dropComposition();
+    }
+    // No caret while the focus is elsewhere, the editing menu included.
+    caretShown_ = false;
+    blink_.stop();
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+// The input method commits its composition where it stands, before the caret
+// or the selection moves; one that does not has its composition dropped.
+void TextField::commitComposition()
+{
+    if (composition_.text.isEmpty())
+        return;
+    QGuiApplication::inputMethod()->commit();
+    if (!composition_.text.isEmpty())
+        dropComposition();
+}
+
+void TextField::dropComposition()
+{
+    composition_ = {};
+    viewChanged();
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextField::dragEnterEvent(QDragEnterEvent* event)
+{
+    dragMoveEvent(event);
+}
+
+// A text dragged over the field shows the caret where it would land, with
+// the focus or without.
+void TextField::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    moveCursor(layoutPositionAt(event->position().toPoint()), false);
+    dropCaretShown_ = true;
+    update();
+}
+
+void TextField::dragLeaveEvent(QDragLeaveEvent*)
+{
+    dropCaretShown_ = false;
+    update();
+}
+
+void TextField::dropEvent(QDropEvent* event)
+{
+    dropCaretShown_ = false;
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    moveCursor(layoutPositionAt(event->position().toPoint()), false);
+    event->acceptProposedAction();
+    insert(event->mimeData()->text());
+}
+
+void TextField::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == blink_.timerId()) {
+        caretShown_ = !caretShown_;
+        update();
+    } else if (event->timerId() == tripleClick_.timerId()) {
+        tripleClick_.stop();
+    }
+}
+
+void TextField::changeEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+        viewChanged();
+        update();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
+}
+
+void TextField::resizeEvent(QResizeEvent* event)
+{
+    viewChanged();
+    QWidget::resizeEvent(event);
+}
+
+template <class Edit>
+void TextField::edit(Edit&& edit)
+{
+    const int oldCursor = text_.cursor();
+    const int oldAnchor = text_.anchor();
+    if (!textReplaced(edit(), oldCursor, oldAnchor))
+        selectionMoved(oldCursor, oldAnchor, text_.hasSelection());
+}
+
+void TextField::deleteSelection()
+{
+    edit([&] {
+        LineText::Changes changes = text_.removeSelection();
+        text_.separate();
+        return changes;
+    });
+}
+
+// After a change of the text: the view, the caret, assistive technologies,
+// the input method and the field's listeners follow. Returns whether the text
+// changed at all.
+bool TextField::textReplaced(const LineText::Changes& changes, int oldCursor, int oldAnchor)
+{
+    if (changes.empty())
+        return false;
+    rightToLeft_.reset();
+    viewChanged();
+    showCaret();
+    tellTextEdited(*this, changes, oldCursor, oldAnchor);
+    updateMicroFocus();
+    emit textChanged(text());
+    return true;
+}
+
+void TextField::moveCursor(int position, bool mark)
+{
+    commitComposition();
+    const int oldCursor = text_.cursor();
+    const int oldAnchor = text_.anchor();
+    text_.moveCursor(position, mark);
+    selectionMoved(oldCursor, oldAnchor, mark);
+}
+
+void TextField::selectionMoved(int oldCursor, int oldAnchor, bool selecting)
+{
+    showCaret();
+    if (text_.cursor() == oldCursor && text_.anchor() == oldAnchor)
+        return;
+    viewChanged();
+    tellCaretMoved(*this, oldCursor, oldAnchor, selecting);
+    updateMicroFocus();
+}
+
+void TextField::copySelectionForMiddleButton() const
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (text_.hasSelection() && clipboard->supportsSelection())
+        clipboard->setText(text_.selectedText(), QClipboard::Selection);
+}
+
+// The caret shows at once after it moved or the text changed, then blinks,
+// while the field has the focus.
+void TextField::showCaret()
+{
+    caretShown_ = hasFocus();
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    if (caretShown_ && flashTime >= 2)
+        blink_.start(flashTime / 2, this);
+    else
+        blink_.stop();
+    update();
+}
+
+QRect TextField::lineRect() const
+{
+    const QStyleOptionFrame frame = frameOption(*this);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this);
+    return contents.adjusted(kHorizontalMargin, 0, -kHorizontalMargin, 0);
+}
+
+// The part of the text in sight, as the view last drawn left it scrolled.
+// A text of up to kWholeLine code units is laid out whole, as the toolkit's
+// line edit lays out its text; a longer one from where the view starts until
+// the line is full: a piece as long as the line shows, whatever the length
+// of the whole text.
+const TextField::Shown& TextField::shown() const
+{
+    if (shown_)
+        return *shown_;
+    const QRect line = lineRect();
+    const int size = static_cast<int>(text_.text().size());
+    Laid laid;
+    int start = 0;
+    int length = size;
+    int scroll = 0;
+    if (size <= kWholeLine) {
+        laid = layoutOf(0, size, true);
+        scroll = wholeLineScroll_;
+    } else {
+        start = qMin(viewStart_, size);
+        scroll = start == viewStart_ ? viewOffset_ : 0;
+        for (int piece = kFirstPiece;; piece *= 4) {
+            length = qMin(piece, size - start);
+            laid = layoutOf(start, length, true);
+            if (start + length == size || piece >= kLongestPiece
+                || laid.layout->lineAt(0).naturalTextWidth() - scroll > line.width())
+                break;
+        }
+    }
+    // The line is as high as the font, or as the text with its composition
+    // where that is higher, centred in the contents; the text's baseline
+    // stays where the font's is whatever the text holds.
+    const QFontMetrics metrics = fontMetrics();
+    const QString measured = size <= kWholeLine ? text_.text() + composition_.text : laid.layout->text();
+    const int height = qMax(metrics.height(), metrics.boundingRect(measured).height());
+    const int top = line.y() + (line.height() - height + 1) / 2;
+    const int ascent = qRound(laid.layout->lineAt(0).ascent());
+    const QPointF origin(line.x() - scroll, top - (ascent - metrics.ascent()));
+    shown_.reset(new Shown{std::move(laid), start, length, origin, QRect(line.x(), top, line.width(), height)});
+    return *shown_;
+}
+
+// What the field shows changed: it is laid out again when next needed, and
+// scrolled when next drawn.
+void TextField::viewChanged()
+{
+    shown_.reset();
+    scrollDue_ = true;
+}
+
+// The view follows the caret as it is drawn, and only then, as the toolkit's
+// line edit scrolls: what a click or a drop lands on until the next redraw is
+// what the field shows. A text laid out whole is scrolled by the line edit's
+// rule on every redraw, as the line edit does, since one redraw may leave the
+// next one something to move; a longer one when what it shows changed.
+void TextField::scrollToCaret()
+{
+    const QRect line = lineRect();
+    if (text_.text().size() <= kWholeLine) {
+        const Shown& piece = shown();
+        shown_->origin.setX(line.x() - scrollWholeLine(piece.layout->lineAt(0), piece.toLayout(text_.cursor()),
+                                                       line.width()));
+        return;
+    }
+    if (!scrollDue_)
+        return;
+    scrollDue_ = false;
+    const int start = viewStart_;
+    const int offset = viewOffset_;
+    scrollToCursor(line.width());
+    if (viewStart_ != start || viewOffset_ != offset)
+        shown_.reset();
+}
+
+// How far a text laid out whole is scrolled left: not at all when it fits
+// (or, right to left, so that it ends at the line's end); else only as far as
+// the caret needs, and no further than to fill the line up to its end.
+int TextField::scrollWholeLine(const QTextLine& line, int caret, int width)
+{
+    const int widthUsed = qRound(line.naturalTextWidth()) + 1;
+    const int caretX = qRound(line.cursorToX(caret));
+    if (widthUsed <= width)
+        wholeLineScroll_ = rightToLeft() ? widthUsed - width + 1 : 0;
+    else if (caretX - wholeLineScroll_ >= width)
+        wholeLineScroll_ = caretX - width + 1;
+    else if (caretX - wholeLineScroll_ < 0 && wholeLineScroll_ < widthUsed)
+        wholeLineScroll_ = caretX;
+    else if (widthUsed - wholeLineScroll_ < width)
+        wholeLineScroll_ = widthUsed - width + 1;
+    else
+        wholeLineScroll_ = qMax(0, wholeLineScroll_);
+    return wholeLineScroll_;
+}
+
+// A text laid out whole reads as its first strong character says; a longer
+// one is laid out, and its arrows move, from left to right, so that no key
+// reads the whole text to find that character.
+bool TextField::rightToLeft() const
+{
+    if (text_.text().size() > kWholeLine)
+        return false;
+    if (!rightToLeft_)
+        rightToLeft_ = text_.text().isRightToLeft();
+    return *rightToLeft_;
+}
+
+// Moves the view so that the caret is in sight, as the toolkit's fields do:
+// a text that fits shows from its start; else the view moves only as far as
+// the caret needs, and a text whose end is in sight fills the line up to it.
+// Each step measures no more of the text than the line shows.
+void TextField::scrollToCursor(int width)
+{
+    const int size = static_cast<int>(text_.text().size());
+    const int cursor = text_.cursor();
+    if (qRound(widthBetween(0, size, width)) + 1 <= width) {
+        viewStart_ = viewOffset_ = 0;
+        return;
+    }
+    if (cursor < viewStart_) {
+        viewStart_ = cursor;
+        viewOffset_ = 0;
+        return;
+    }
+    const int x = qRound(widthBetween(viewStart_, cursor, width + viewOffset_)) - viewOffset_;
+    if (x >= width) {
+        viewStart_ = startShowingUpTo(cursor, width - 1, &viewOffset_);
+    } else if (x < 0) {
+        viewStart_ = cursor;
+        viewOffset_ = 0;
+    } else if (qRound(widthBetween(viewStart_, size, width + viewOffset_)) + 1 - viewOffset_ < width) {
+        viewStart_ = startShowingUpTo(size, width - 2, &viewOffset_);
+    }
+}
+
+// The width of the text from `start` to `end`, or of as much of it as
+// exceeds `limit`.
+qreal TextField::widthBetween(int start, int end, qreal limit) const
+{
+    for (int piece = kFirstPiece;; piece *= 4) {
+        const int length = qMin(piece, end - start);
+        const qreal width = layoutOf(start, length, false).layout->lineAt(0).naturalTextWidth();
+        if (length == end - start || width > limit || piece >= kLongestPiece)
+            return width;
+    }
+}
+
+// Where the view starts, and how far its first character is drawn left of
+// the line's start, for position `end` to be drawn at `endX`.
+int TextField::startShowingUpTo(int end, int endX, int* offset) const
+{
+    for (int piece = kFirstPiece;; piece *= 4) {
+        const int start = qMax(0, end - piece);
+        const Laid laid = layoutOf(start, end - start, false);
+        const QTextLine line = laid.layout->lineAt(0);
+        // Distances are measured back from `end`, so that the view is the
+        // same however much text comes before.
+        const qreal width = line.naturalTextWidth();
+        const auto toEnd = [&](int at) { return qRound(width - line.cursorToX(at)); };
+        if (toEnd(0) < endX && start > 0 && piece < kLongestPiece)
+            continue;
+        if (toEnd(0) <= endX) {
+            *offset = 0;
+            return start;
+        }
+        int at = line.xToCursor(width - endX, QTextLine::CursorBetweenCharacters);
+        while (at > 0 && toEnd(at) < endX)
+            at = laid.layout->previousCursorPosition(at);
+        *offset = toEnd(at) - endX;
+        return start + laid.toText(at);
+    }
+}
+
+TextField::Laid TextField::layoutOf(int start, int length, bool withPreedit) const
+{
+    const QString part = shownCharacters(text_.text().mid(start, length));
+    Laid laid;
+    QString shown;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, part);
+    qsizetype kept = 0;
+    for (qsizetype from = 0, to = clusters.toNextBoundary(); to > 0; from = to, to = clusters.toNextBoundary()) {
+        if (to - from <= kLongestCluster)
+            continue;
+        shown += QStringView(part).mid(kept, from + kLongestCluster - kept);
+        laid.cuts.push_back({static_cast<int>(from + kLongestCluster), static_cast<int>(to - from - kLongestCluster)});
+        kept = to;
+    }
+    if (laid.cuts.empty())
+        shown = part;
+    else
+        shown += QStringView(part).mid(kept);
+    laid.layout = std::make_unique<QTextLayout>(shown, font());
+    QTextLayout* layout = laid.layout.get();
+    layout->setCacheEnabled(true);
+    QTextOption option;
+    option.setTextDirection(length == text_.text().size() && rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout->setTextOption(option);
+    const int cursor = text_.cursor();
+    if (withPreedit && !composition_.text.isEmpty() && cursor >= start && cursor <= start + length) {
+        const int caret = laid.toLayout(cursor - start);
+        layout->setPreeditArea(caret, composition_.text);
+        QList<QTextLayout::FormatRange> formats;
+        for (const QInputMethodEvent::Attribute& attribute : composition_.formats) {
+            const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
+            if (format.isValid())
+                formats.append({caret + attribute.start, attribute.length, format});
+        }
+        layout->setFormats(formats);
+    }
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return laid;
+}
+
+// Positions in the text and in the shown layout, which holds the input
+// method's composition at the caret.
+int TextField::layoutPosition(const Shown& piece, int position) const
+{
+    const int at = piece.toLayout(qBound(0, position - piece.start, piece.length));
+    return !composition_.text.isEmpty() && position > text_.cursor() ? at + static_cast<int>(composition_.text.size()) : at;
+}
+
+int TextField::textPosition(const Shown& piece, int layoutPosition) const
+{
+    const int caret = piece.toLayout(qBound(0, text_.cursor() - piece.start, piece.length));
+    int at = layoutPosition;
+    if (!composition_.text.isEmpty() && at > caret)
+        at = qMax(caret, at - static_cast<int>(composition_.text.size()));
+    return piece.start + qBound(0, piece.toText(at), piece.length);
+}
+
+}  // namespace matrices
