@@ -374,19 +374,20 @@ class PageTest(unittest.TestCase):
         self.assertIsNone(self.driver.execute_async_script(WRITE_CLIPBOARD, '1.5\t2\n3\t 4 \n'))
         self.focus('b22')
         self.chord([Keys.CONTROL], 'v')
-        self.assertEqual(self.values(['b22', 'b23', 'b32', 'b33', 'b24']), ['1.5', '2', '3', '4', '0'])
+        # Rows of numbers written with "." take the window's separator.
+        self.assertEqual(self.values(['b22', 'b23', 'b32', 'b33', 'b24']), ['1,5', '2', '3', '4', '0'])
 
         self.set_field('b11', ' 7 ')
         self.focus('b12')
         self.chord([Keys.CONTROL, Keys.SHIFT], 'c')
         copied = self.driver.execute_async_script(READ_CLIPBOARD)
         self.assertEqual(copied['text/plain'],
-                         ' 7 \t0\t0\t0\t0\n0\t1.5\t2\t0\t0\n0\t3\t4\t0\t0\n0\t0\t0\t0\t0\n0\t0\t0\t0\t0\n')
-        self.assertIn('<td>1.5</td>', copied['text/html'])
+                         ' 7 \t0\t0\t0\t0\n0\t1,5\t2\t0\t0\n0\t3\t4\t0\t0\n0\t0\t0\t0\t0\n0\t0\t0\t0\t0\n')
+        self.assertIn('<td>15E-1</td>', copied['text/html'])
         # Pasted back, a grid's copy keeps each text whole, blanks included.
         self.focus('a11')
         self.chord([Keys.CONTROL], 'v')
-        self.assertEqual(self.values(['a11', 'a22', 'a33']), [' 7 ', '1.5', '4'])
+        self.assertEqual(self.values(['a11', 'a22', 'a33']), [' 7 ', '1,5', '4'])
         self.focus('Somme')
         self.chord([Keys.CONTROL], 'z')
 
@@ -404,7 +405,7 @@ class PageTest(unittest.TestCase):
         self.chord([Keys.CONTROL], 'z')
         self.assertEqual(self.values(['b22', 'b33', 'b11']), ['0', '0', '0'])
         self.chord([Keys.CONTROL], 'y')
-        self.assertEqual(self.values(['b22', 'b33', 'b11']), ['1.5', '4', ' 7 '])
+        self.assertEqual(self.values(['b22', 'b33', 'b11']), ['1,5', '4', ' 7 '])
 
         # A command, then its undo from the window's menu.
         self.set_field('b22', '5')
@@ -424,7 +425,7 @@ class PageTest(unittest.TestCase):
         self.driver.find_element('xpath', "//div[@role='menuitem'][span='Copier la matrice comme']").click()
         self.driver.find_element('xpath', "//div[@role='menuitem'][span='Octave / MATLAB']").click()
         copied = self.driver.execute_async_script(READ_CLIPBOARD)
-        self.assertEqual(copied['text/plain'].split(';')[0], '[1.5, -2E3, 0, 0, 0')
+        self.assertEqual(copied['text/plain'].split(';')[0], '[1.5, -2000, 0, 0, 0')
         # A cell that is no number stops the copy with the error box.
         self.set_field('a55', 'x')
         self.focus('a11')
