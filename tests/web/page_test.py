@@ -434,6 +434,61 @@ class PageTest(unittest.TestCase):
         self.driver.find_element('xpath', "//div[@role='menuitem'][span='LaTeX']").click()
         self.assertEqual(self.box()['text'], "'x' n'est pas une valeur en virgule flottante correcte.")
 
+    def menu_items(self):
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('.menu [role=menuitem]')]"
+            ".map((item) => [item.firstChild.textContent, item.getAttribute('aria-disabled') === 'true'])")
+
+    def test_copy_of_the_exact_values_from_grid_r(self):
+        for name, text in (('a11', '3'), ('a22', '-7'), ('a33', '1'), ('a44', '1'), ('a55', '1')):
+            self.set_field(name, text)
+        self.click('InverserM')
+        self.assertEqual(self.values(['R11'])[0], '0,333333333333333')
+        ActionChains(self.driver).context_click(self.driver.find_element('id', 'R23')).perform()
+        self.assertEqual(self.menu_items()[-3:], [['Copier la matrice', False], ['Copier la matrice comme', False],
+                                                  ['Copier les valeurs exactes comme', False]])
+        self.driver.find_element('xpath', "//div[@role='menuitem'][span='Copier les valeurs exactes comme']").click()
+        self.driver.find_element('xpath', "//div[@role='menuitem'][span='Octave / MATLAB']").click()
+        # A zero off the diagonal is a signed cofactor over the determinant
+        # -21: -0.0 where the row and column add up to an even number.
+        self.assertEqual(self.driver.execute_async_script(READ_CLIPBOARD)['text/plain'],
+                         '[0.3333333333333333, 0, -0.0, 0, -0.0; 0, -0.14285714285714285, 0, -0.0, 0; '
+                         '-0.0, 0, 1, 0, -0.0; 0, -0.0, 0, 1, 0; -0.0, 0, -0.0, 0, 1]')
+        ActionChains(self.driver).context_click(self.driver.find_element('id', 'R23')).perform()
+        self.driver.find_element('xpath', "//div[@role='menuitem'][span='Copier les valeurs exactes comme']").click()
+        self.driver.find_element('xpath', "//div[@role='menuitem'][span='LaTeX']").click()
+        self.assertTrue(self.driver.execute_async_script(READ_CLIPBOARD)['text/plain'].startswith(
+            '\\begin{pmatrix}\n0.3333333333333333 & 0 & -0.0 & 0 & -0.0 \\\\\n0 & -0.14285714285714285 & '))
+
+        # Once a cell no longer shows its value, the entry is greyed and
+        # opens nothing; grids M and N have none.
+        self.set_field('R23', '2')
+        ActionChains(self.driver).context_click(self.driver.find_element('id', 'R23')).perform()
+        self.assertEqual(self.menu_items()[-1], ['Copier les valeurs exactes comme', True])
+        self.driver.find_element('xpath', "//div[@role='menuitem'][span='Copier les valeurs exactes comme']").click()
+        self.assertEqual(self.menu_items()[-1], ['Copier les valeurs exactes comme', True])
+        self.assertNotIn(['Octave / MATLAB', False], self.menu_items())
+        self.keys(Keys.ESCAPE)
+        ActionChains(self.driver).context_click(self.driver.find_element('id', 'a23')).perform()
+        self.assertEqual(self.menu_items()[-1], ['Copier la matrice comme', False])
+
+    def test_a_single_line_pasted_into_any_field_loses_the_line_ends_around_it(self):
+        for name in ('a23', 'R23', 'Edit1'):
+            for text, expected in (('1,5\r\n', '11,52'), ('\n 7 \n\n', '1 7 2')):
+                with self.subTest(field=name, text=text):
+                    self.set_field(name, '12')
+                    self.assertIsNone(self.driver.execute_async_script(WRITE_CLIPBOARD, text))
+                    self.focus(name, 1)
+                    self.chord([Keys.CONTROL], 'v')
+                    self.assertEqual(self.values([name])[0], expected)
+        # The same through the editing menu's "Coller" of a result cell.
+        self.set_field('R23', '12')
+        ActionChains(self.driver).context_click(self.driver.find_element('id', 'R23')).perform()
+        self.driver.execute_script("document.getElementById('R23').setSelectionRange(1, 1)")
+        self.driver.find_element('xpath', "//div[@role='menuitem'][span='Coller']").click()
+        WebDriverWait(self.driver, 5).until(lambda driver: self.values(['R23'])[0] != '12')
+        self.assertEqual(self.values(['R23'])[0], '1 7 2')
+
     def test_the_keypad_decimal_key_types_the_separator(self):
         self.focus('a11', 1)
         self.keys(Keys.DECIMAL, '5')
