@@ -571,6 +571,19 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.box()['text'], f"'{text}' n'est pas une valeur en virgule flottante correcte.")
 
 
+    def test_the_error_box_names_the_invisible_characters_of_the_quoted_text(self):
+        for text, shown in (('1,5\ufeff', '1,5‹U+FEFF›'), ('\u202e5,1', '‹U+202E›5,1'),
+                            ('1\u200b5\t', '1‹U+200B›5‹U+0009›'), ('1,5\u2028', '1,5‹U+2028›')):
+            with self.subTest(text=text):
+                self.set_field('a11', text)
+                self.click('Somme')
+                message = f"'{text}' n'est pas une valeur en virgule flottante correcte."
+                self.assertEqual(self.box()['text'], message.replace(text, shown))
+                # Ctrl+C copies the message itself, the characters in it.
+                self.chord([Keys.CONTROL], 'c')
+                self.assertEqual(self.driver.execute_async_script(READ_CLIPBOARD)['text/plain'], message)
+                self.keys(Keys.ENTER)
+
 class SeparatorTest(unittest.TestCase):
     def test_the_separator_follows_the_language_or_the_address(self):
         cases = {
