@@ -398,6 +398,9 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.box()['open'])
         self.keys(Keys.ENTER)
         self.assertEqual(self.values(['a14', 'a15']), ['0', '0'])
+        # The box gives the focus back once it has closed, which must happen
+        # before the keys below go to a button.
+        WebDriverWait(self.driver, 5).until(lambda driver: driver.execute_script(FOCUS_STATE)[0] == 'a14')
 
         # Undo brings back the texts from before the block paste; redo
         # brings back the paste and what was typed after it.
