@@ -92,6 +92,16 @@ std::string copyOf(const CellAccess& cells, Grid grid, CopyForm form)
     return {};
 }
 
+// The notation of a copy in one (CopyForm::Octave to CopyForm::LaTeX).
+Notation notationOf(CopyForm form)
+{
+    switch (form) {
+    case CopyForm::NumPy: return Notation::NumPy;
+    case CopyForm::LaTeX: return Notation::LaTeX;
+    default: return Notation::Octave;
+    }
+}
+
 }  // namespace matrices::web
 
 using matrices::web::Calculator;
@@ -204,6 +214,39 @@ EMSCRIPTEN_KEEPALIVE int matrices_copy(Calculator* calculator, int grid, int for
     if (!boxText)
         calculator->reply = std::move(copy);
     return calculator->outcome(boxText);
+}
+
+// The values the last command computed, at full precision, in a notation
+// (CopyForm 2 to 4), in the reply.
+EMSCRIPTEN_KEEPALIVE int matrices_copy_results(Calculator* calculator, int form)
+{
+    std::string copy;
+    const std::optional<std::string> boxText = matrices::runStep([&] {
+        copy = matrices::matrixAsNotation(calculator->worksheet.MatR,
+                                          matrices::web::notationOf(static_cast<matrices::web::CopyForm>(form)));
+    });
+    if (!boxText)
+        calculator->reply = std::move(copy);
+    return calculator->outcome(boxText);
+}
+
+// Whether grid R shows the values of the last command, which its exact
+// copies then write.
+EMSCRIPTEN_KEEPALIVE int matrices_results_shown(Calculator* calculator)
+{
+    return matrices::resultsShow(calculator->cells, calculator->worksheet.MatR) ? 1 : 0;
+}
+
+// The inbox's text pasted into grid R or the message line: 1 for a single
+// line the field takes without the line ends around it (in the reply), 0 for
+// a text it takes as it is.
+EMSCRIPTEN_KEEPALIVE int matrices_pasted_line(Calculator* calculator)
+{
+    const std::string_view line = matrices::pastedLine(calculator->inbox);
+    if (line.size() == calculator->inbox.size())
+        return 0;
+    calculator->reply = std::string(line);
+    return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void matrices_undo(Calculator* calculator) { calculator->history.undo(); }

@@ -26,12 +26,15 @@ dialog.addEventListener('keydown', (event) => {
     event.preventDefault();
 });
 
+// The open box's message, as the engine wrote it.
+let boxText = '';
+
 // Ctrl+C in the box copies its whole message, unless a part of it is
 // selected.
 dialog.addEventListener('copy', (event) => {
   if (!document.getSelection().isCollapsed)
     return;
-  event.clipboardData.setData('text/plain', message.textContent);
+  event.clipboardData.setData('text/plain', boxText);
   event.preventDefault();
 });
 
@@ -39,17 +42,35 @@ export function boxIsOpen() {
   return dialog.open;
 }
 
+// The open box's message as the engine wrote it: what Ctrl+C copies.
+export function boxMessage() {
+  return boxText;
+}
+
+// A character that shows as nothing: a format character (U+FEFF, U+200B, a
+// bidirectional control), a line or paragraph separator, a control other
+// than the line feed.
+const showsAsNothing = /[\p{Cf}\p{Zl}\p{Zp}\p{Cc}]/gu;
+
+// Each such character of a cell text as a marker naming it, "‹U+FEFF›", so
+// that the user sees what stopped the reading.
+function withVisibleInvisibles(text) {
+  return text.replace(showsAsNothing, (c) => (c === '\n' ? c
+    : `‹U+${c.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')}›`));
+}
+
 // The message in three parts, a quoted cell text isolated in the middle, so
 // that right-to-left characters typed into a cell leave the sentence around
-// them as it reads.
+// them as it reads, its invisible characters named.
 function showMessage(text, quoted) {
+  boxText = text;
   message.replaceChildren();
   if (!quoted) {
     message.textContent = text;
     return;
   }
   const isolated = document.createElement('bdi');
-  isolated.textContent = text.slice(quoted.start, quoted.end);
+  isolated.textContent = withVisibleInvisibles(text.slice(quoted.start, quoted.end));
   message.append(text.slice(0, quoted.start), isolated, text.slice(quoted.end));
 }
 

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole grids through the clipboard. A block pasted into a cell of grid M or
 // N fills the grid from there (a text that is no block lands in the cell as
-// typed); Ctrl+Shift+C in a cell of M, N or R, or "Copier la matrice" in its
-// editing menu, copies the whole grid as tab text and an HTML table, and
-// "Copier la matrice comme" in another program's notation. The cells'
-// editing menu also holds the field's own entries.
+// typed); a single line pasted into any field lands without the line ends
+// around it. Ctrl+Shift+C in a cell of M, N or R, or "Copier la matrice" in
+// its editing menu, copies the whole grid as tab text and an HTML table, and
+// "Copier la matrice comme" in another program's notation; in grid R,
+// "Copier les valeurs exactes comme" copies the values of the last command,
+// while the cells show them. The cells' editing menu also holds the field's
+// own entries.
 import { CopyForm } from './engine.js';
 import { showMenu } from './menus.js';
 
@@ -51,6 +54,15 @@ export function installClipboard({ engine, cells, fail }) {
     pendingCopy = null;
   };
 
+  const copyResults = (form) => {
+    const copy = engine.copyResults(form);
+    if (copy.failure !== undefined)
+      return fail(copy.failure);
+    pendingCopy = { 'text/plain': copy.text };
+    document.execCommand('copy');
+    pendingCopy = null;
+  };
+
   const insertText = (cell, text) => {
     cell.setRangeText(text, cell.selectionStart, cell.selectionEnd, 'end');
     cell.dispatchEvent(new Event('input', { bubbles: true }));
@@ -72,8 +84,19 @@ export function installClipboard({ engine, cells, fail }) {
   const pasteText = (cell, text) => {
     if (cells.isInput(cell) && pasteBlock(cell, text, false))
       return;
-    insertText(cell, text);
+    insertText(cell, engine.pastedLine(text) ?? text);
   };
+
+  // Grid R and the message line take a single line without its line ends.
+  for (const field of [...cells.inputs.slice(50, 75), cells.inputs[cells.messageField]]) {
+    field.addEventListener('paste', (event) => {
+      const line = engine.pastedLine(event.clipboardData.getData('text/plain'));
+      if (line === null)
+        return;
+      event.preventDefault();
+      insertText(field, line);
+    });
+  }
 
   for (const cell of cells.inputs.slice(0, 75)) {
     cell.addEventListener('keydown', (event) => {
@@ -113,6 +136,11 @@ export function installClipboard({ engine, cells, fail }) {
         { label: 'Copier la matrice', shortcut: 'Ctrl+Maj+C', action: () => copyGrid(grid, CopyForm.text) },
         { label: 'Copier la matrice comme', items: notations.map(([label, form]) => (
           { label, action: () => copyGrid(grid, form) })) },
+        ...(grid === 2 ? [{
+          label: 'Copier les valeurs exactes comme',
+          disabled: !cells.run(() => engine.resultsShown()),
+          items: notations.map(([label, form]) => ({ label, action: () => copyResults(form) })),
+        }] : []),
       ], event.clientX, event.clientY);
     });
   }

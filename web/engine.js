@@ -87,6 +87,26 @@ export class Engine {
     return outcome === 1 ? { failure: this.reply() } : { text: this.reply() };
   }
 
+  // The values of the last command in a notation (CopyForm.octave to
+  // CopyForm.latex): { text } or { failure }.
+  copyResults(form) {
+    const outcome = this.module._matrices_copy_results(this.calculator, form);
+    return outcome === 1 ? { failure: this.reply() } : { text: this.reply() };
+  }
+
+  // Whether grid R shows the values of the last command.
+  resultsShown() {
+    return this.module._matrices_results_shown(this.calculator) === 1;
+  }
+
+  // A text pasted into grid R or the message line: the single line the field
+  // takes without the line ends around it, or null for a text it takes as
+  // it is.
+  pastedLine(text) {
+    this.put(text);
+    return this.module._matrices_pasted_line(this.calculator) === 1 ? this.reply() : null;
+  }
+
   undo() {
     this.module._matrices_undo(this.calculator);
   }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A popup menu of the page: the window's menu and a cell's editing menu.
 // An item is { label, shortcut?, action } or { label, items } for a submenu,
-// or 'separator'. The menu closes on a choice, on Escape and on a click
+// either with disabled: true to show it greyed and do nothing, or
+// 'separator'. The menu closes on a choice, on Escape and on a click
 // elsewhere; Up and Down move among its items, Right opens a submenu, Left
 // closes it, Enter or Space chooses.
 
@@ -46,7 +47,9 @@ function createItem(item, level) {
     side.setAttribute('aria-hidden', 'true');
     entry.append(side);
   }
-  if (item.items) {
+  if (item.disabled) {
+    entry.setAttribute('aria-disabled', 'true');
+  } else if (item.items) {
     entry.setAttribute('aria-haspopup', 'menu');
     const open = () => {
       const box = entry.getBoundingClientRect();

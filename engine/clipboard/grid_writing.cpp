@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/clipboard/grid_writing.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
 
 #include "engine/worksheet/failure.h"
 #include "engine/numbers/number_text.h"
+#include "engine/numbers/shortest_digits.h"
 
 namespace matrices {
 
@@ -27,35 +26,6 @@ std::string htmlEscaped(std::string_view text)
         }
     }
     return escaped;
-}
-
-// The shortest digits that give the double back, as d1.d2...e±XX, split:
-// the sign, the digits without the mark, the power of ten of the first.
-struct ShortestDigits {
-    bool negative;
-    std::string digits;
-    int exponent;
-};
-
-ShortestDigits shortestDigits(double value)
-{
-    std::array<char, 32> text;
-    const std::to_chars_result written =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific);
-    const std::string_view chars(text.data(), static_cast<std::size_t>(written.ptr - text.data()));
-    ShortestDigits shortest{std::signbit(value), {}, 0};
-    const std::size_t letter = chars.find('e');
-    for (const char c : chars.substr(0, letter))
-        if (c >= '0' && c <= '9')
-            shortest.digits += c;
-    std::string_view exponent = chars.substr(letter + 1);
-    const bool negativeExponent = exponent.front() == '-';
-    exponent.remove_prefix(1);
-    for (const char c : exponent)
-        shortest.exponent = 10 * shortest.exponent + (c - '0');
-    if (negativeExponent)
-        shortest.exponent = -shortest.exponent;
-    return shortest;
 }
 
 // The value the cell's text reads as, or nothing for a text a command
@@ -137,14 +107,13 @@ std::string notationNumber(double value, Notation notation)
 {
     if (value == 0)
         return std::signbit(value) ? "-0.0" : "0";
-    std::array<char, 32> text;
-    const std::to_chars_result written = std::to_chars(text.data(), text.data() + text.size(), value);
-    std::string number(text.data(), written.ptr);
+    const ShortestDigits shortest = shortestDigits(value);
+    const std::string number = plainNumber(value, shortest);
     const std::size_t letter = number.find('e');
     if (letter == std::string::npos)
         return number;
     const std::string mantissa = number.substr(0, letter);
-    const int exponent = shortestDigits(value).exponent;
+    const int exponent = shortest.exponent;
     if (notation == Notation::LaTeX)
         return mantissa + " \\times 10^{" + std::to_string(exponent) + "}";
     return mantissa + "e" + std::to_string(exponent);

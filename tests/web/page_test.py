@@ -374,19 +374,20 @@ class PageTest(unittest.TestCase):
         self.assertIsNone(self.driver.execute_async_script(WRITE_CLIPBOARD, '1.5\t2\n3\t 4 \n'))
         self.focus('b22')
         self.chord([Keys.CONTROL], 'v')
-        self.assertEqual(self.values(['b22', 'b23', 'b32', 'b33', 'b24']), ['1.5', '2', '3', '4', '0'])
+        # Rows of numbers written with "." take the window's separator.
+        self.assertEqual(self.values(['b22', 'b23', 'b32', 'b33', 'b24']), ['1,5', '2', '3', '4', '0'])
 
         self.set_field('b11', ' 7 ')
         self.focus('b12')
         self.chord([Keys.CONTROL, Keys.SHIFT], 'c')
         copied = self.driver.execute_async_script(READ_CLIPBOARD)
         self.assertEqual(copied['text/plain'],
-                         ' 7 \t0\t0\t0\t0\n0\t1.5\t2\t0\t0\n0\t3\t4\t0\t0\n0\t0\t0\t0\t0\n0\t0\t0\t0\t0\n')
-        self.assertIn('<td>1.5</td>', copied['text/html'])
+                         ' 7 \t0\t0\t0\t0\n0\t1,5\t2\t0\t0\n0\t3\t4\t0\t0\n0\t0\t0\t0\t0\n0\t0\t0\t0\t0\n')
+        self.assertIn('<td>15E-1</td>', copied['text/html'])
         # Pasted back, a grid's copy keeps each text whole, blanks included.
         self.focus('a11')
         self.chord([Keys.CONTROL], 'v')
-        self.assertEqual(self.values(['a11', 'a22', 'a33']), [' 7 ', '1.5', '4'])
+        self.assertEqual(self.values(['a11', 'a22', 'a33']), [' 7 ', '1,5', '4'])
         self.focus('Somme')
         self.chord([Keys.CONTROL], 'z')
 
@@ -397,6 +398,9 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.box()['open'])
         self.keys(Keys.ENTER)
         self.assertEqual(self.values(['a14', 'a15']), ['0', '0'])
+        # The box gives the focus back once it has closed, which must happen
+        # before the keys below go to a button.
+        WebDriverWait(self.driver, 5).until(lambda driver: driver.execute_script(FOCUS_STATE)[0] == 'a14')
 
         # Undo brings back the texts from before the block paste; redo
         # brings back the paste and what was typed after it.
@@ -404,7 +408,7 @@ class PageTest(unittest.TestCase):
         self.chord([Keys.CONTROL], 'z')
         self.assertEqual(self.values(['b22', 'b33', 'b11']), ['0', '0', '0'])
         self.chord([Keys.CONTROL], 'y')
-        self.assertEqual(self.values(['b22', 'b33', 'b11']), ['1.5', '4', ' 7 '])
+        self.assertEqual(self.values(['b22', 'b33', 'b11']), ['1,5', '4', ' 7 '])
 
         # A command, then its undo from the window's menu.
         self.set_field('b22', '5')
@@ -424,7 +428,7 @@ class PageTest(unittest.TestCase):
         self.driver.find_element('xpath', "//div[@role='menuitem'][span='Copier la matrice comme']").click()
         self.driver.find_element('xpath', "//div[@role='menuitem'][span='Octave / MATLAB']").click()
         copied = self.driver.execute_async_script(READ_CLIPBOARD)
-        self.assertEqual(copied['text/plain'].split(';')[0], '[1.5, -2E3, 0, 0, 0')
+        self.assertEqual(copied['text/plain'].split(';')[0], '[1.5, -2000, 0, 0, 0')
         # A cell that is no number stops the copy with the error box.
         self.set_field('a55', 'x')
         self.focus('a11')
@@ -432,6 +436,61 @@ class PageTest(unittest.TestCase):
         self.driver.find_element('xpath', "//div[@role='menuitem'][span='Copier la matrice comme']").click()
         self.driver.find_element('xpath', "//div[@role='menuitem'][span='LaTeX']").click()
         self.assertEqual(self.box()['text'], "'x' n'est pas une valeur en virgule flottante correcte.")
+
+    def menu_items(self):
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('.menu [role=menuitem]')]"
+            ".map((item) => [item.firstChild.textContent, item.getAttribute('aria-disabled') === 'true'])")
+
+    def test_copy_of_the_exact_values_from_grid_r(self):
+        for name, text in (('a11', '3'), ('a22', '-7'), ('a33', '1'), ('a44', '1'), ('a55', '1')):
+            self.set_field(name, text)
+        self.click('InverserM')
+        self.assertEqual(self.values(['R11'])[0], '0,333333333333333')
+        ActionChains(self.driver).context_click(self.driver.find_element('id', 'R23')).perform()
+        self.assertEqual(self.menu_items()[-3:], [['Copier la matrice', False], ['Copier la matrice comme', False],
+                                                  ['Copier les valeurs exactes comme', False]])
+        self.driver.find_element('xpath', "//div[@role='menuitem'][span='Copier les valeurs exactes comme']").click()
+        self.driver.find_element('xpath', "//div[@role='menuitem'][span='Octave / MATLAB']").click()
+        # A zero off the diagonal is a signed cofactor over the determinant
+        # -21: -0.0 where the row and column add up to an even number.
+        self.assertEqual(self.driver.execute_async_script(READ_CLIPBOARD)['text/plain'],
+                         '[0.3333333333333333, 0, -0.0, 0, -0.0; 0, -0.14285714285714285, 0, -0.0, 0; '
+                         '-0.0, 0, 1, 0, -0.0; 0, -0.0, 0, 1, 0; -0.0, 0, -0.0, 0, 1]')
+        ActionChains(self.driver).context_click(self.driver.find_element('id', 'R23')).perform()
+        self.driver.find_element('xpath', "//div[@role='menuitem'][span='Copier les valeurs exactes comme']").click()
+        self.driver.find_element('xpath', "//div[@role='menuitem'][span='LaTeX']").click()
+        self.assertTrue(self.driver.execute_async_script(READ_CLIPBOARD)['text/plain'].startswith(
+            '\\begin{pmatrix}\n0.3333333333333333 & 0 & -0.0 & 0 & -0.0 \\\\\n0 & -0.14285714285714285 & '))
+
+        # Once a cell no longer shows its value, the entry is greyed and
+        # opens nothing; grids M and N have none.
+        self.set_field('R23', '2')
+        ActionChains(self.driver).context_click(self.driver.find_element('id', 'R23')).perform()
+        self.assertEqual(self.menu_items()[-1], ['Copier les valeurs exactes comme', True])
+        self.driver.find_element('xpath', "//div[@role='menuitem'][span='Copier les valeurs exactes comme']").click()
+        self.assertEqual(self.menu_items()[-1], ['Copier les valeurs exactes comme', True])
+        self.assertNotIn(['Octave / MATLAB', False], self.menu_items())
+        self.keys(Keys.ESCAPE)
+        ActionChains(self.driver).context_click(self.driver.find_element('id', 'a23')).perform()
+        self.assertEqual(self.menu_items()[-1], ['Copier la matrice comme', False])
+
+    def test_a_single_line_pasted_into_any_field_loses_the_line_ends_around_it(self):
+        for name in ('a23', 'R23', 'Edit1'):
+            for text, expected in (('1,5\r\n', '11,52'), ('\n 7 \n\n', '1 7 2')):
+                with self.subTest(field=name, text=text):
+                    self.set_field(name, '12')
+                    self.assertIsNone(self.driver.execute_async_script(WRITE_CLIPBOARD, text))
+                    self.focus(name, 1)
+                    self.chord([Keys.CONTROL], 'v')
+                    self.assertEqual(self.values([name])[0], expected)
+        # The same through the editing menu's "Coller" of a result cell.
+        self.set_field('R23', '12')
+        ActionChains(self.driver).context_click(self.driver.find_element('id', 'R23')).perform()
+        self.driver.execute_script("document.getElementById('R23').setSelectionRange(1, 1)")
+        self.driver.find_element('xpath', "//div[@role='menuitem'][span='Coller']").click()
+        WebDriverWait(self.driver, 5).until(lambda driver: self.values(['R23'])[0] != '12')
+        self.assertEqual(self.values(['R23'])[0], '1 7 2')
 
     def test_the_keypad_decimal_key_types_the_separator(self):
         self.focus('a11', 1)
@@ -514,6 +573,19 @@ class PageTest(unittest.TestCase):
             "return [...document.querySelectorAll('#messageBoxText bdi')].map((part) => part.textContent)"), [text])
         self.assertEqual(self.box()['text'], f"'{text}' n'est pas une valeur en virgule flottante correcte.")
 
+
+    def test_the_error_box_names_the_invisible_characters_of_the_quoted_text(self):
+        for text, shown in (('1,5\ufeff', '1,5‹U+FEFF›'), ('\u202e5,1', '‹U+202E›5,1'),
+                            ('1\u200b5\t', '1‹U+200B›5‹U+0009›'), ('1,5\u2028', '1,5‹U+2028›')):
+            with self.subTest(text=text):
+                self.set_field('a11', text)
+                self.click('Somme')
+                message = f"'{text}' n'est pas une valeur en virgule flottante correcte."
+                self.assertEqual(self.box()['text'], message.replace(text, shown))
+                # Ctrl+C copies the message itself, the characters in it.
+                self.chord([Keys.CONTROL], 'c')
+                self.assertEqual(self.driver.execute_async_script(READ_CLIPBOARD)['text/plain'], message)
+                self.keys(Keys.ENTER)
 
 class SeparatorTest(unittest.TestCase):
     def test_the_separator_follows_the_language_or_the_address(self):

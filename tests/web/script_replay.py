@@ -153,10 +153,12 @@ return null;
 
 READ_FIELDS = 'return arguments[0].map((name) => document.getElementById(name).value);'
 
-# After a click: the error box's text when it is open, or null.
+# After a click: the error box's text when it is open, or null; its message
+# as the engine wrote it, not as it shows the invisible characters.
 READ_BOX = '''
-const box = document.getElementById('messageBox');
-return box.open ? document.getElementById('messageBoxText').textContent : null;
+const done = arguments[arguments.length - 1];
+import(new URL('boxes.js', location.href).href)
+  .then((boxes) => done(boxes.boxIsOpen() ? boxes.boxMessage() : null));
 '''
 
 
@@ -189,7 +191,7 @@ def replay(driver, address, script):
         set_pending()
         if kind == 'press':
             driver.find_element('id', argument).click()
-            box_text = driver.execute_script(READ_BOX)
+            box_text = driver.execute_async_script(READ_BOX)
             if box_text is None:
                 out.append(f'ok {argument}')
             else:
