@@ -304,22 +304,36 @@ std::optional<LineText::Change> LineText::redoStep(const Step& step, qsizetype s
     return std::nullopt;
 }
 
-// Undo goes back step by step until the kind of edit changes between two
-// of typing, Backspace and Delete, or a separation comes; redo goes forward
-// the same way and takes the separation that ends the run with it. The
-// changes are gathered first and put in the text at once; memory that runs
-// out leaves the caret and the steps as they were.
-LineText::Changes LineText::undo()
+// The changes of an undo or a redo are gathered first and put in the text at
+// once; memory that runs out leaves the caret and the steps as they were.
+LineText::Changes LineText::replay(const std::function<void(Changes&, qsizetype&)>& gather)
 {
     Changes changes;
-    if (!isUndoAvailable())
-        return changes;
     const int cursor = cursor_;
     const int anchor = anchor_;
     const std::size_t done = done_;
     try {
         qsizetype size = text_.size();
         anchor_ = cursor_;
+        gather(changes, size);
+        apply(changes);
+    } catch (...) {
+        cursor_ = cursor;
+        anchor_ = anchor;
+        done_ = done;
+        throw;
+    }
+    return changes;
+}
+
+// Undo goes back step by step until the kind of edit changes between two
+// of typing, Backspace and Delete, or a separation comes; redo goes forward
+// the same way and takes the separation that ends the run with it.
+LineText::Changes LineText::undo()
+{
+    if (!isUndoAvailable())
+        return {};
+    return replay([this](Changes& changes, qsizetype& size) {
         while (done_ > 0) {
             const Step& step = steps_[--done_];
             if (step.kind == Kind::Separation)
@@ -331,27 +345,14 @@ LineText::Changes LineText::undo()
             if (done_ > 0 && undoStops(steps_[done_ - 1].kind, step.kind))
                 break;
         }
-        apply(changes);
-    } catch (...) {
-        cursor_ = cursor;
-        anchor_ = anchor;
-        done_ = done;
-        throw;
-    }
-    return changes;
+    });
 }
 
 LineText::Changes LineText::redo()
 {
-    Changes changes;
     if (!isRedoAvailable())
-        return changes;
-    const int cursor = cursor_;
-    const int anchor = anchor_;
-    const std::size_t done = done_;
-    try {
-        qsizetype size = text_.size();
-        anchor_ = cursor_;
+        return {};
+    return replay([this](Changes& changes, qsizetype& size) {
         while (done_ < steps_.size()) {
             const Step& step = steps_[done_++];
             if (std::optional<Change> change = redoStep(step, size)) {
@@ -365,14 +366,7 @@ LineText::Changes LineText::redo()
                     break;
             }
         }
-        apply(changes);
-    } catch (...) {
-        cursor_ = cursor;
-        anchor_ = anchor;
-        done_ = done;
-        throw;
-    }
-    return changes;
+    });
 }
 
 int LineText::nextCharacter(int position) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -119,6 +120,7 @@ private:
     static std::size_t bytesOf(const Step& step);
     // Puts the changes in the text as one replacement.
     void apply(const Changes& changes);
+    Changes replay(const std::function<void(Changes&, qsizetype&)>& gather);
     void restore(const Step& step, qsizetype size);
     std::optional<Change> undoStep(const Step& step, qsizetype size);
     std::optional<Change> redoStep(const Step& step, qsizetype size);
