@@ -116,15 +116,34 @@ void BM_BackspaceInLongCell(benchmark::State& state) { keysInLongCell(state, Qt:
 void BM_EndInLongCell(benchmark::State& state) { keysInLongCell(state, Qt::Key_End); }
 void BM_HomeInLongCell(benchmark::State& state) { keysInLongCell(state, Qt::Key_Home); }
 
-// A digit typed after one character carrying as many combining marks as the
-// length says (a single grapheme cluster), with the cell drawn again; then
-// the caret blinks over it.
-void BM_DigitTypedAfterLongCluster(benchmark::State& state)
+// Each blink of the focused cell's caret redraws the caret's place.
+void caretBlinks(benchmark::State& state, matrices::TextField* cell)
 {
-    const auto form = windowWithLongCell(1);
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        cell->repaint(cell->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-2, -2, 2, 2));
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+}
+
+// A window whose a11 holds one character carrying as many combining marks as
+// the length says (a single grapheme cluster), focused and drawn.
+std::unique_ptr<matrices::TForm1> windowWithLongCluster(benchmark::State& state)
+{
+    auto form = windowWithLongCell(1);
     auto* cell = form->findChild<matrices::TextField*>("a11");
     cell->setText(QStringLiteral("1") + QString(static_cast<int>(state.range(0)), QChar(0x0301)));
     focusAndDraw(*form, cell);
+    return form;
+}
+
+// A digit typed after the long cluster, with the cell drawn again; then the
+// caret blinks over it.
+void BM_DigitTypedAfterLongCluster(benchmark::State& state)
+{
+    const auto form = windowWithLongCluster(state);
+    auto* cell = form->findChild<matrices::TextField*>("a11");
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -138,16 +157,8 @@ void BM_DigitTypedAfterLongCluster(benchmark::State& state)
 
 void BM_CaretBlinkAfterLongCluster(benchmark::State& state)
 {
-    const auto form = windowWithLongCell(1);
-    auto* cell = form->findChild<matrices::TextField*>("a11");
-    cell->setText(QStringLiteral("1") + QString(static_cast<int>(state.range(0)), QChar(0x0301)));
-    focusAndDraw(*form, cell);
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        cell->repaint(cell->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-2, -2, 2, 2));
-        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-    }
+    const auto form = windowWithLongCluster(state);
+    caretBlinks(state, form->findChild<matrices::TextField*>("a11"));
 }
 
 // The caret of the focused long cell blinks: each blink redraws the cell.
@@ -156,12 +167,7 @@ void BM_CaretBlinkInLongCell(benchmark::State& state)
     const auto form = windowWithLongCell(static_cast<int>(state.range(0)));
     auto* cell = form->findChild<matrices::TextField*>("a11");
     focusAndDraw(*form, cell);
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        cell->repaint(cell->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-2, -2, 2, 2));
-        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-    }
+    caretBlinks(state, cell);
 }
 
 // The focus leaves the long cell for the next one: both are drawn again.
