@@ -17,15 +17,9 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.wait import WebDriverWait
 
-from browser import chromium, open_page, serve
+from browser import chromium, open_page, serve, set_viewport
 
 SITE = None
-
-TABLE = '''
-const done = arguments[arguments.length - 1];
-import(new URL('page.js', location.href).href).then((page) => page.ready)
-  .then(({ engine }) => done(engine.windowTable()));
-'''
 
 # Each control's box relative to the window, its font, colour, caption and
 # hint as the page shows them.
@@ -85,6 +79,22 @@ navigator.clipboard.writeText(arguments[0]).then(() => done(null), (error) => do
 CELLS = [f'{grid}{i}{j}' for grid in 'abR' for i in range(1, 6) for j in range(1, 6)]
 
 
+def window_boxes(controls, scale=1):
+    """Each control's box (left, top, width, height) in the window as the
+    table gives it, times the scale; a group box's controls are placed in it."""
+    origin = {control['name']: (control['left'], control['top']) for control in controls}
+    boxes = []
+    for control in controls:
+        left, top = origin.get(control.get('parent'), (0, 0))
+        boxes.append(tuple(scale * value for value in (left + control['left'], top + control['top'],
+                                                       control['width'], control['height'])))
+    return boxes
+
+
+def shown_box(shown):
+    return shown['left'], shown['top'], shown['width'], shown['height']
+
+
 def rgb(hex_colour):
     red, green, blue = (int(hex_colour[k:k + 2], 16) for k in (1, 3, 5))
     return f'rgb({red}, {green}, {blue})'
@@ -108,7 +118,7 @@ class PageTest(unittest.TestCase):
 
     def setUp(self):
         self.driver.get_log('browser')  # only this test's messages are read
-        open_page(self.driver, self.address + 'index.html?sep=%2C')
+        self.table = open_page(self.driver, self.address + 'index.html?sep=%2C')
 
     def values(self, names):
         return self.driver.execute_script(FIELD_VALUES, names)
@@ -138,16 +148,13 @@ class PageTest(unittest.TestCase):
         self.driver.find_element('id', name).click()
 
     def test_every_control_stands_where_the_table_puts_it(self):
-        table = self.driver.execute_async_script(TABLE)
+        table = self.table
         controls = table['controls']
-        boxes = self.driver.execute_script(BOXES, [control['name'] for control in controls])
-        origin = {control['name']: (control['left'], control['top']) for control in controls}
+        shown_all = self.driver.execute_script(BOXES, [control['name'] for control in controls])
         self.assertEqual(len(controls), 16 + 76 + 3 + 19)
-        for control, shown in zip(controls, boxes):
+        for control, shown, box in zip(controls, shown_all, window_boxes(controls)):
             with self.subTest(control=control['name']):
-                left, top = origin.get(control.get('parent'), (0, 0))
-                self.assertEqual((shown['left'], shown['top'], shown['width'], shown['height']),
-                                 (left + control['left'], top + control['top'], control['width'], control['height']))
+                self.assertEqual(shown_box(shown), box)
                 font = control['font']
                 self.assertEqual(shown['size'], f'{font["size"]}px')
                 self.assertEqual(shown['weight'], '700' if font['bold'] else '400')
@@ -177,16 +184,19 @@ class PageTest(unittest.TestCase):
                     self.assertEqual(self.driver.execute_script(hint), [])
 
     def test_the_window_scales_to_the_viewport_and_keeps_its_proportions(self):
-        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
-                                    {'width': 1940, 'height': 2000, 'deviceScaleFactor': 1, 'mobile': False})
-        try:
-            open_page(self.driver, self.address + 'index.html')
-            [shown] = self.driver.execute_script(BOXES, ['R55'])
-            self.assertEqual((shown['left'], shown['top'], shown['width'], shown['height']),
-                             (2 * 640, 2 * 657, 2 * 65, 2 * 32))
-        finally:
-            self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
-                                        {'width': 970, 'height': 718, 'deviceScaleFactor': 1, 'mobile': False})
+        # Twice the window's width, three times its height: the width bounds it.
+        width, height = self.table['width'], self.table['height']
+        set_viewport(self.driver, 2 * width, 3 * height)
+        open_page(self.driver, self.address + 'index.html', fit_window=False)
+        controls = self.table['controls']
+        form = self.driver.execute_script(
+            "const box = document.getElementById('Form1').getBoundingClientRect();"
+            "return [box.left, box.width, box.height];")
+        self.assertEqual(form, [0, 2 * width, 2 * height])
+        shown_all = self.driver.execute_script(BOXES, [control['name'] for control in controls])
+        for control, shown, box in zip(controls, shown_all, window_boxes(controls, 2)):
+            with self.subTest(control=control['name']):
+                self.assertEqual(shown_box(shown), box)
 
     def test_start_up(self):
         values = self.values(CELLS + ['Edit1'])
@@ -546,7 +556,7 @@ class PageTest(unittest.TestCase):
                 for node in nodes if not node.get('ignored') and value(node, 'role') in roles]
 
     def test_what_an_assistive_technology_sees(self):
-        table = self.driver.execute_async_script(TABLE)
+        table = self.table
         # Names and descriptions reach assistive technologies with their runs
         # of blanks made one, as the browser computes them.
         flat = lambda text: ' '.join(text.split())

@@ -12,6 +12,8 @@ cannot replay.
 
 import re
 
+from browser import open_page
+
 CELLS = ([f'a{i}{j}' for i in range(1, 6) for j in range(1, 6)]
          + [f'b{i}{j}' for i in range(1, 6) for j in range(1, 6)]
          + [f'R{i}{j}' for i in range(1, 6) for j in range(1, 6)] + ['Edit1'])
@@ -164,8 +166,7 @@ import(new URL('boxes.js', location.href).href)
 
 def replay(driver, address, script):
     """The driver's output for the script, as the page gives it, as bytes."""
-    driver.get(address + 'index.html?sep=%2C')
-    driver.execute_async_script(ENGINE, 'vars', None)  # the page has started
+    open_page(driver, address + 'index.html?sep=%2C')
     out = []
     pending_sets = []
 
