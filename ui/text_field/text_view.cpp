@@ -49,6 +49,13 @@ struct TextView::Laid {
     };
     std::unique_ptr<QTextLayout> layout;
     std::vector<Cut> cuts;
+    // What was laid out: the part of the text, in which font and direction,
+    // whether with a composition, and whether of a text laid out whole.
+    QString text;
+    QFont font;
+    bool rightToLeft;
+    bool withComposition;
+    bool ofWholeText;
 
     // Positions in the part of the text and in its layout.
     int toLayout(int position) const
@@ -112,19 +119,22 @@ void TextView::build(const ViewSource& source)
 {
     const QRect& line = source.line;
     const int size = static_cast<int>(source.text.size());
+    // The piece last laid out, which the new one may be.
+    const std::unique_ptr<Shown> previous = std::move(shown_);
+    const QTextLayout* previousLayout = previous ? previous->layout.get() : nullptr;
     Laid laid;
     int start = 0;
     int length = size;
     int scroll = 0;
     if (size <= kWholeLine) {
-        laid = layoutOf(source, 0, size, true);
+        laid = layoutOf(source, 0, size, true, previous.get());
         scroll = wholeLineScroll_;
     } else {
         start = qMin(viewStart_, size);
         scroll = start == viewStart_ ? viewOffset_ : 0;
         for (int piece = kFirstPiece;; piece *= 4) {
             length = qMin(piece, size - start);
-            laid = layoutOf(source, start, length, true);
+            laid = layoutOf(source, start, length, true, previous.get());
             if (start + length == size || piece >= kLongestPiece
                 || laid.layout->lineAt(0).naturalTextWidth() - scroll > line.width())
                 break;
@@ -134,8 +144,14 @@ void TextView::build(const ViewSource& source)
     // where that is higher, centred in the contents; the text's baseline
     // stays where the font's is whatever the text holds.
     const QFontMetrics metrics(source.font);
-    const QString measured = size <= kWholeLine ? source.text + source.composition.text : laid.layout->text();
-    const int height = qMax(metrics.height(), metrics.boundingRect(measured).height());
+    int height = 0;
+    if (previousLayout && laid.layout.get() == previousLayout) {
+        // The same characters without a composition measure the same.
+        height = previous->line.height();
+    } else {
+        const QString measured = size <= kWholeLine ? source.text + source.composition.text : laid.layout->text();
+        height = qMax(metrics.height(), metrics.boundingRect(measured).height());
+    }
     const int top = line.y() + (line.height() - height + 1) / 2;
     const int ascent = qRound(laid.layout->lineAt(0).ascent());
     const QPointF origin(line.x() - scroll, top - (ascent - metrics.ascent()));
@@ -221,7 +237,7 @@ qreal TextView::widthBetween(const ViewSource& source, int start, int end, qreal
 {
     for (int piece = kFirstPiece;; piece *= 4) {
         const int length = qMin(piece, end - start);
-        const qreal width = layoutOf(source, start, length, false).layout->lineAt(0).naturalTextWidth();
+        const qreal width = layoutOf(source, start, length, false, nullptr).layout->lineAt(0).naturalTextWidth();
         if (length == end - start || width > limit || piece >= kLongestPiece)
             return width;
     }
@@ -233,7 +249,7 @@ int TextView::startShowingUpTo(const ViewSource& source, int end, int endX, int*
 {
     for (int piece = kFirstPiece;; piece *= 4) {
         const int start = qMax(0, end - piece);
-        const Laid laid = layoutOf(source, start, end - start, false);
+        const Laid laid = layoutOf(source, start, end - start, false, nullptr);
         const QTextLine line = laid.layout->lineAt(0);
         // Distances are measured back from `end`, so that the view is the
         // same however much text comes before.
@@ -253,10 +269,26 @@ int TextView::startShowingUpTo(const ViewSource& source, int end, int endX, int*
     }
 }
 
-TextView::Laid TextView::layoutOf(const ViewSource& source, int start, int length, bool withPreedit) const
+// A part laid out as the piece `previous` was, in the same characters and
+// font, without a composition, is that piece's layout, taken from it: the
+// same characters lay out the same.
+TextView::Laid TextView::layoutOf(const ViewSource& source, int start, int length, bool withPreedit,
+                                  Laid* previous) const
 {
-    const QString part = shownCharacters(source.text.mid(start, length));
+    const int cursor = source.cursor;
+    const Composition& composition = source.composition;
     Laid laid;
+    laid.text = source.text.mid(start, length);
+    laid.font = source.font;
+    laid.rightToLeft = length == source.text.size() && rightToLeft_;
+    laid.ofWholeText = source.text.size() <= kWholeLine;
+    laid.withComposition =
+        withPreedit && !composition.text.isEmpty() && cursor >= start && cursor <= start + length;
+    if (previous && previous->layout && !laid.withComposition && !previous->withComposition
+        && previous->rightToLeft == laid.rightToLeft && previous->ofWholeText == laid.ofWholeText
+        && previous->text == laid.text && previous->font == laid.font)
+        return std::move(*previous);
+    const QString part = shownCharacters(laid.text);
     QString shown;
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, part);
     qsizetype kept = 0;
@@ -275,12 +307,10 @@ TextView::Laid TextView::layoutOf(const ViewSource& source, int start, int lengt
     QTextLayout* layout = laid.layout.get();
     layout->setCacheEnabled(true);
     QTextOption option;
-    option.setTextDirection(length == source.text.size() && rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setTextDirection(laid.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout->setTextOption(option);
-    const int cursor = source.cursor;
-    const Composition& composition = source.composition;
-    if (withPreedit && !composition.text.isEmpty() && cursor >= start && cursor <= start + length) {
+    if (laid.withComposition) {
         const int caret = laid.toLayout(cursor - start);
         layout->setPreeditArea(caret, composition.text);
         QList<QTextLayout::FormatRange> formats;

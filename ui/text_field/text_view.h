@@ -97,7 +97,7 @@ private:
     void scrollToCursor(const ViewSource& source, int width);
     qreal widthBetween(const ViewSource& source, int start, int end, qreal limit) const;
     int startShowingUpTo(const ViewSource& source, int end, int endX, int* offset) const;
-    Laid layoutOf(const ViewSource& source, int start, int length, bool withPreedit) const;
+    Laid layoutOf(const ViewSource& source, int start, int length, bool withPreedit, Laid* previous) const;
     int layoutPosition(int position) const;
     int textPosition(int layoutPosition) const;
 
