@@ -237,10 +237,22 @@ qreal TextView::widthBetween(const ViewSource& source, int start, int end, qreal
 {
     for (int piece = kFirstPiece;; piece *= 4) {
         const int length = qMin(piece, end - start);
-        const qreal width = layoutOf(source, start, length, false, nullptr).layout->lineAt(0).naturalTextWidth();
+        const qreal width = widthOf(source, start, length);
         if (length == end - start || width > limit || piece >= kLongestPiece)
             return width;
     }
+}
+
+// The width of the part of the text from `start`, `length` long: that of
+// the piece in sight where it holds the same characters without a
+// composition, since the same characters lay out the same.
+qreal TextView::widthOf(const ViewSource& source, int start, int length) const
+{
+    const bool rightToLeft = length == source.text.size() && rightToLeft_;
+    if (!shown_->withComposition && shown_->rightToLeft == rightToLeft && shown_->font == source.font
+        && QStringView(source.text).mid(start, length) == shown_->text)
+        return shown_->layout->lineAt(0).naturalTextWidth();
+    return layoutOf(source, start, length, false, nullptr).layout->lineAt(0).naturalTextWidth();
 }
 
 // Where the view starts, and how far its first character is drawn left of
