@@ -237,22 +237,25 @@ qreal TextView::widthBetween(const ViewSource& source, int start, int end, qreal
 {
     for (int piece = kFirstPiece;; piece *= 4) {
         const int length = qMin(piece, end - start);
-        const qreal width = widthOf(source, start, length);
+        Laid laid;
+        const qreal width = measured(source, start, length, laid).layout->lineAt(0).naturalTextWidth();
         if (length == end - start || width > limit || piece >= kLongestPiece)
             return width;
     }
 }
 
-// The width of the part of the text from `start`, `length` long: that of
-// the piece in sight where it holds the same characters without a
-// composition, since the same characters lay out the same.
-qreal TextView::widthOf(const ViewSource& source, int start, int length) const
+// The part of the text from `start`, `length` long, laid out to be
+// measured: the piece in sight where it holds the same characters without a
+// composition, since the same characters lay out the same; else the part
+// laid out into `laid`.
+const TextView::Laid& TextView::measured(const ViewSource& source, int start, int length, Laid& laid) const
 {
     const bool rightToLeft = length == source.text.size() && rightToLeft_;
     if (!shown_->withComposition && shown_->rightToLeft == rightToLeft && shown_->font == source.font
         && QStringView(source.text).mid(start, length) == shown_->text)
-        return shown_->layout->lineAt(0).naturalTextWidth();
-    return layoutOf(source, start, length, false, nullptr).layout->lineAt(0).naturalTextWidth();
+        return *shown_;
+    laid = layoutOf(source, start, length, false, nullptr);
+    return laid;
 }
 
 // Where the view starts, and how far its first character is drawn left of
@@ -261,7 +264,8 @@ int TextView::startShowingUpTo(const ViewSource& source, int end, int endX, int*
 {
     for (int piece = kFirstPiece;; piece *= 4) {
         const int start = qMax(0, end - piece);
-        const Laid laid = layoutOf(source, start, end - start, false, nullptr);
+        Laid scratch;
+        const Laid& laid = measured(source, start, end - start, scratch);
         const QTextLine line = laid.layout->lineAt(0);
         // Distances are measured back from `end`, so that the view is the
         // same however much text comes before.

@@ -96,7 +96,7 @@ private:
     int scrollWholeLine(const QTextLine& line, int caret, int width);
     void scrollToCursor(const ViewSource& source, int width);
     qreal widthBetween(const ViewSource& source, int start, int end, qreal limit) const;
-    qreal widthOf(const ViewSource& source, int start, int length) const;
+    const Laid& measured(const ViewSource& source, int start, int length, Laid& laid) const;
     int startShowingUpTo(const ViewSource& source, int end, int endX, int* offset) const;
     Laid layoutOf(const ViewSource& source, int start, int length, bool withPreedit, Laid* previous) const;
     int layoutPosition(int position) const;
