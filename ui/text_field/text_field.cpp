@@ -422,11 +422,11 @@ void TextField::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this);
     painter.setClipRect(contents);
-    const ViewSource source = viewSource();
-    view_.scrollToCaret(source);
+    view_.scrollToCaret(viewSource());
     const bool selection = text_.hasSelection();
+    const int caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, &frame, this);
     view_.draw(painter, contents, palette(), selection ? text_.selectionStart() : 0,
-               selection ? text_.selectionEnd() : 0, caretShown_ || dropCaretShown_, style()->pixelMetric(QStyle::PM_TextCursorWidth, &frame, this));
+               selection ? text_.selectionEnd() : 0, caretShown_ || dropCaretShown_, caretWidth);
 }
 
 void TextField::keyPressEvent(QKeyEvent* event)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/text_field/text_view.h"
 
+#include <vector>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
@@ -403,8 +405,8 @@ int TextView::layoutPositionAt(const QPoint& point) const
 QRect TextView::cursorRect(int caretWidth) const
 {
     const Shown& piece = *shown_;
-    const int x =
-        qRound(piece.origin.x() + piece.layout->lineAt(0).cursorToX(layoutPosition(piece.cursor) + piece.compositionCursor));
+    const qreal caretX = piece.layout->lineAt(0).cursorToX(layoutPosition(piece.cursor) + piece.compositionCursor);
+    const int x = qRound(piece.origin.x() + caretX);
     return QRect(x - kCaretAreaLeft, qRound(piece.origin.y()), kCaretAreaLeft + caretWidth + kCaretAreaRight,
                  qRound(piece.layout->lineAt(0).height()) + 1);
 }

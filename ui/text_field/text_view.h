@@ -2,12 +2,11 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include <QFont>
 #include <QInputMethodEvent>
 #include <QList>
-#include <QPointF>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
