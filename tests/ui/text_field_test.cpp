@@ -331,6 +331,30 @@ private slots:
 
     void cleanup() { window_.reset(); }
 
+    // The same text in a larger font is laid out again: its characters widen
+    // at once, before any redraw, and stay so once drawn.
+    void fontChangeLaysTheTextOutAgain_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("laid out whole") << QStringLiteral("abc");
+        QTest::newRow("laid out in pieces") << QString(1000, u'a');
+    }
+
+    void fontChangeLaysTheTextOutAgain()
+    {
+        QFETCH(QString, text);
+        field_->setTextCaretAtStart(text);
+        field_->repaint();
+        const int before = field_->characterRect(0).width();
+        QVERIFY(before > 0);
+        QFont font = field_->font();
+        font.setPixelSize(font.pixelSize() * 2);
+        field_->setFont(font);
+        QVERIFY2(field_->characterRect(0).width() > before, "before the redraw");
+        field_->repaint();
+        QVERIFY2(field_->characterRect(0).width() > before, "once drawn");
+    }
+
     void editingKeys_data()
     {
         keyColumns();

@@ -14,90 +14,18 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
-#include <QTextBoundaryFinder>
-#include <QTextLayout>
 
 #include "ui/text_field/text_field_accessible.h"
 
 namespace matrices {
 
-// A part of the text laid out. What a grapheme cluster holds past its first
-// kLongestCluster code units is left out of the layout: each cut is where
-// such a run starts, counted from the part's start, and how long it is.
-struct TextField::Laid {
-    struct Cut {
-        int at;
-        int length;
-    };
-    std::unique_ptr<QTextLayout> layout;
-    std::vector<Cut> cuts;
-
-    // Positions in the part of the text and in its layout.
-    int toLayout(int position) const
-    {
-        int left = 0;
-        for (const Cut& cut : cuts) {
-            if (position <= cut.at)
-                break;
-            left += qMin(position - cut.at, cut.length);
-        }
-        return position - left;
-    }
-    int toText(int position) const
-    {
-        int left = 0;
-        for (const Cut& cut : cuts) {
-            if (position < cut.at - left)
-                break;
-            left += cut.length;
-        }
-        return position + left;
-    }
-};
-
-// The part of the text in sight: where it starts in the text, how long it
-// is, and where its layout is drawn.
-struct TextField::Shown : Laid {
-    int start;
-    int length;
-    QPointF origin;
-    QRect line;  // the line in the field's coordinates
-};
-
 namespace {
 
-// Measures of the toolkit's line edit, which the field looks like. The line
-// keeps this far from the contents' left and right edges; the caret's area,
-// as an input method is told of it, reaches this far left and right of the
-// caret, and one pixel below the line.
+// The line keeps this far from the contents' left and right edges, as in
+// the toolkit's line edit, which the field looks like.
 constexpr int kHorizontalMargin = 2;
-constexpr int kCaretAreaLeft = 5;
-constexpr int kCaretAreaRight = 4;
-// A text up to this long is laid out whole, as the toolkit's line edit lays
-// out its text; a longer one in pieces: this long first, then four times
-// longer until it fills the line, and never longer than kLongestPiece,
-// whatever fills it.
-constexpr int kWholeLine = 256;
-constexpr int kFirstPiece = 128;
-constexpr int kLongestPiece = 1 << 20;
-// A grapheme cluster is drawn with its first kLongestCluster code units: a
-// base and its first marks. The rest of a longer one, marks piled on the
-// same place, would cost its length to shape on every redraw and add nothing
-// to see; it is left out of the layout, so that a part of the text costs
-// what its clusters show, however they are built.
-constexpr int kLongestCluster = 32;
 // Input methods are told this much of the text on either side of the caret.
 constexpr int kSurroundingText = 1024;
-
-// Control characters show as blanks, as the toolkit's fields show them.
-QString shownCharacters(QString piece)
-{
-    for (QChar& c : piece)
-        if ((c.unicode() < 0x20 && c.unicode() != u'\t') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
-            || c == QChar::ObjectReplacementCharacter)
-            c = u' ';
-    return piece;
-}
 
 QStyleOptionFrame frameOption(const QWidget& field)
 {
@@ -232,6 +160,7 @@ TextField::TextField(QWidget* parent) : QWidget(parent)
     setCursor(Qt::IBeamCursor);
     setAcceptDrops(true);
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+    viewChanged();
 }
 
 TextField::~TextField() = default;
@@ -258,8 +187,7 @@ void TextField::resetText(const QString& text, int cursor)
         dropComposition();
         QGuiApplication::inputMethod()->reset();
     }
-    viewStart_ = viewOffset_ = 0;
-    rightToLeft_.reset();
+    view_.textReset(text_.text());
     viewChanged();
     showCaret();
     tellTextSet(*this, old, oldCursor, oldAnchor);
@@ -328,18 +256,16 @@ void TextField::del()
 // is laid out whole, so that the keys stop where the drawing does.
 int TextField::nextCharacter(int position) const
 {
-    if (text_.text().size() > kWholeLine || !composition_.text.isEmpty())
+    if (text_.text().size() > TextView::kWholeLine || !composition_.text.isEmpty())
         return text_.nextCharacter(position);
-    const Shown& piece = shown();
-    return textPosition(piece, piece.layout->nextCursorPosition(layoutPosition(piece, position)));
+    return view_.nextCharacter(position);
 }
 
 int TextField::previousCharacter(int position) const
 {
-    if (text_.text().size() > kWholeLine || !composition_.text.isEmpty())
+    if (text_.text().size() > TextView::kWholeLine || !composition_.text.isEmpty())
         return text_.previousCharacter(position);
-    const Shown& piece = shown();
-    return textPosition(piece, piece.layout->previousCursorPosition(layoutPosition(piece, position)));
+    return view_.previousCharacter(position);
 }
 
 void TextField::undo()
@@ -412,41 +338,17 @@ QMenu* TextField::createStandardContextMenu()
 
 QRect TextField::characterRect(int position) const
 {
-    const Shown& piece = shown();
-    if (position < piece.start || position >= piece.start + piece.length)
-        return {};
-    const QTextLine line = piece.layout->lineAt(0);
-    const qreal left = line.cursorToX(layoutPosition(piece, position));
-    const qreal right = line.cursorToX(layoutPosition(piece, text_.nextCharacter(position)));
-    const QRect rect(qRound(piece.origin.x() + qMin(left, right)), piece.line.y(), qRound(qAbs(right - left)),
-                     piece.line.height());
-    return rect.intersected(piece.line.adjusted(-1, 0, 1, 0));
+    return view_.characterRect(position, text_.nextCharacter(position));
 }
 
 int TextField::positionAt(const QPoint& point) const
 {
-    const Shown& piece = shown();
-    const int at = piece.layout->lineAt(0).xToCursor(point.x() - piece.origin.x(), QTextLine::CursorBetweenCharacters);
-    return textPosition(piece, at);
-}
-
-int TextField::layoutPositionAt(const QPoint& point) const
-{
-    const Shown& piece = shown();
-    const int at = piece.layout->lineAt(0).xToCursor(point.x() - piece.origin.x(), QTextLine::CursorBetweenCharacters);
-    const int caret = layoutPosition(piece, text_.cursor());
-    const int composed = static_cast<int>(composition_.text.size());
-    return textPosition(piece, at) + (at > caret ? qMin(at - caret, composed) : 0);
+    return view_.positionAt(point);
 }
 
 QRect TextField::cursorRect() const
 {
-    const Shown& piece = shown();
-    const int x = qRound(piece.origin.x()
-                         + piece.layout->lineAt(0).cursorToX(layoutPosition(piece, text_.cursor()) + composition_.cursor));
-    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-    return QRect(x - kCaretAreaLeft, qRound(piece.origin.y()), kCaretAreaLeft + width + kCaretAreaRight,
-                 qRound(piece.layout->lineAt(0).height()) + 1);
+    return view_.cursorRect(style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
 }
 
 QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const
@@ -520,24 +422,11 @@ void TextField::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this);
     painter.setClipRect(contents);
-    scrollToCaret();
-    const Shown& piece = shown();
-    painter.setPen(palette().text().color());
-    QList<QTextLayout::FormatRange> selections;
-    const int from = qMax(text_.selectionStart(), piece.start);
-    const int to = qMin(text_.selectionEnd(), piece.start + piece.length);
-    if (text_.hasSelection() && from < to) {
-        QTextLayout::FormatRange range;
-        range.start = layoutPosition(piece, from);
-        range.length = layoutPosition(piece, to) - range.start;
-        range.format.setBackground(palette().brush(QPalette::Highlight));
-        range.format.setForeground(palette().brush(QPalette::HighlightedText));
-        selections.append(range);
-    }
-    piece.layout->draw(&painter, piece.origin, selections, contents);
-    if ((caretShown_ || dropCaretShown_) && composition_.caretShown)
-        piece.layout->drawCursor(&painter, piece.origin, layoutPosition(piece, text_.cursor()) + composition_.cursor,
-                                 style()->pixelMetric(QStyle::PM_TextCursorWidth, &frame, this));
+    view_.scrollToCaret(viewSource());
+    const bool selection = text_.hasSelection();
+    const int caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, &frame, this);
+    view_.draw(painter, contents, palette(), selection ? text_.selectionStart() : 0,
+               selection ? text_.selectionEnd() : 0, caretShown_ || dropCaretShown_, caretWidth);
 }
 
 void TextField::keyPressEvent(QKeyEvent* event)
@@ -572,7 +461,7 @@ void TextField::perform(EditingAction action, const QKeyEvent* event)
     // text that reads from right to left (or none), the keys that go right
     // go back in the text.
     const bool collapses = text_.hasSelection() && !windowsKeys();
-    const bool backwards = text_.text().isEmpty() || rightToLeft();
+    const bool backwards = text_.text().isEmpty() || view_.rightToLeft();
     const auto forward = [&](int position) {
         return backwards ? previousCharacter(position) : nextCharacter(position);
     };
@@ -746,7 +635,7 @@ void TextField::mousePressEvent(QMouseEvent* event)
         selectAll();
         return;
     }
-    moveCursor(layoutPositionAt(at), event->modifiers() & Qt::ShiftModifier);
+    moveCursor(view_.layoutPositionAt(at), event->modifiers() & Qt::ShiftModifier);
 }
 
 // The pointer dragged with the left button selects up to it; dragged further
@@ -765,7 +654,7 @@ void TextField::mouseMoveEvent(QMouseEvent* event)
     else if (threshold > 0 && at.y() + threshold < pressedAt_.y())
         moveCursor(rightToLeft ? size : 0, true);
     else
-        moveCursor(positionAt(at), true);
+        moveCursor(view_.positionAt(at), true);
 }
 
 void TextField::mouseReleaseEvent(QMouseEvent* event)
@@ -789,7 +678,7 @@ void TextField::mouseDoubleClickEvent(QMouseEvent* event)
     // the text is once a composition under way is committed: a pointer on
     // the composition stays within what it committed, and nothing is
     // selected when it committed nothing.
-    int position = layoutPositionAt(at);
+    int position = view_.layoutPositionAt(at);
     if (!composition_.text.isEmpty()) {
         const int caret = text_.cursor();
         const int composed = static_cast<int>(composition_.text.size());
@@ -875,7 +764,7 @@ void TextField::dragMoveEvent(QDragMoveEvent* event)
         return;
     }
     event->acceptProposedAction();
-    moveCursor(layoutPositionAt(event->position().toPoint()), false);
+    moveCursor(view_.layoutPositionAt(event->position().toPoint()), false);
     dropCaretShown_ = true;
     update();
 }
@@ -893,7 +782,7 @@ void TextField::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
-    moveCursor(layoutPositionAt(event->position().toPoint()), false);
+    moveCursor(view_.layoutPositionAt(event->position().toPoint()), false);
     event->acceptProposedAction();
     insert(event->mimeData()->text());
 }
@@ -954,7 +843,7 @@ bool TextField::textReplaced(const LineText::Changes& changes, int oldCursor, in
 {
     if (changes.empty())
         return false;
-    rightToLeft_.reset();
+    view_.textChanged(text_.text());
     viewChanged();
     showCaret();
     tellTextEdited(*this, changes, oldCursor, oldAnchor);
@@ -1009,236 +898,14 @@ QRect TextField::lineRect() const
     return contents.adjusted(kHorizontalMargin, 0, -kHorizontalMargin, 0);
 }
 
-// The part of the text in sight, as the view last drawn left it scrolled.
-// A text of up to kWholeLine code units is laid out whole, as the toolkit's
-// line edit lays out its text; a longer one from where the view starts until
-// the line is full: a piece as long as the line shows, whatever the length
-// of the whole text.
-const TextField::Shown& TextField::shown() const
+ViewSource TextField::viewSource() const
 {
-    if (shown_)
-        return *shown_;
-    const QRect line = lineRect();
-    const int size = static_cast<int>(text_.text().size());
-    Laid laid;
-    int start = 0;
-    int length = size;
-    int scroll = 0;
-    if (size <= kWholeLine) {
-        laid = layoutOf(0, size, true);
-        scroll = wholeLineScroll_;
-    } else {
-        start = qMin(viewStart_, size);
-        scroll = start == viewStart_ ? viewOffset_ : 0;
-        for (int piece = kFirstPiece;; piece *= 4) {
-            length = qMin(piece, size - start);
-            laid = layoutOf(start, length, true);
-            if (start + length == size || piece >= kLongestPiece
-                || laid.layout->lineAt(0).naturalTextWidth() - scroll > line.width())
-                break;
-        }
-    }
-    // The line is as high as the font, or as the text with its composition
-    // where that is higher, centred in the contents; the text's baseline
-    // stays where the font's is whatever the text holds.
-    const QFontMetrics metrics = fontMetrics();
-    const QString measured = size <= kWholeLine ? text_.text() + composition_.text : laid.layout->text();
-    const int height = qMax(metrics.height(), metrics.boundingRect(measured).height());
-    const int top = line.y() + (line.height() - height + 1) / 2;
-    const int ascent = qRound(laid.layout->lineAt(0).ascent());
-    const QPointF origin(line.x() - scroll, top - (ascent - metrics.ascent()));
-    shown_.reset(new Shown{std::move(laid), start, length, origin, QRect(line.x(), top, line.width(), height)});
-    return *shown_;
+    return {text_.text(), text_.cursor(), composition_, font(), lineRect()};
 }
 
-// What the field shows changed: it is laid out again when next needed, and
-// scrolled when next drawn.
 void TextField::viewChanged()
 {
-    shown_.reset();
-    scrollDue_ = true;
-}
-
-// The view follows the caret as it is drawn, and only then, as the toolkit's
-// line edit scrolls: what a click or a drop lands on until the next redraw is
-// what the field shows. A text laid out whole is scrolled by the line edit's
-// rule on every redraw, as the line edit does, since one redraw may leave the
-// next one something to move; a longer one when what it shows changed.
-void TextField::scrollToCaret()
-{
-    const QRect line = lineRect();
-    if (text_.text().size() <= kWholeLine) {
-        const Shown& piece = shown();
-        shown_->origin.setX(line.x() - scrollWholeLine(piece.layout->lineAt(0), piece.toLayout(text_.cursor()),
-                                                       line.width()));
-        return;
-    }
-    if (!scrollDue_)
-        return;
-    scrollDue_ = false;
-    const int start = viewStart_;
-    const int offset = viewOffset_;
-    scrollToCursor(line.width());
-    if (viewStart_ != start || viewOffset_ != offset)
-        shown_.reset();
-}
-
-// How far a text laid out whole is scrolled left: not at all when it fits
-// (or, right to left, so that it ends at the line's end); else only as far as
-// the caret needs, and no further than to fill the line up to its end.
-int TextField::scrollWholeLine(const QTextLine& line, int caret, int width)
-{
-    const int widthUsed = qRound(line.naturalTextWidth()) + 1;
-    const int caretX = qRound(line.cursorToX(caret));
-    if (widthUsed <= width)
-        wholeLineScroll_ = rightToLeft() ? widthUsed - width + 1 : 0;
-    else if (caretX - wholeLineScroll_ >= width)
-        wholeLineScroll_ = caretX - width + 1;
-    else if (caretX - wholeLineScroll_ < 0 && wholeLineScroll_ < widthUsed)
-        wholeLineScroll_ = caretX;
-    else if (widthUsed - wholeLineScroll_ < width)
-        wholeLineScroll_ = widthUsed - width + 1;
-    else
-        wholeLineScroll_ = qMax(0, wholeLineScroll_);
-    return wholeLineScroll_;
-}
-
-// A text laid out whole reads as its first strong character says; a longer
-// one is laid out, and its arrows move, from left to right, so that no key
-// reads the whole text to find that character.
-bool TextField::rightToLeft() const
-{
-    if (text_.text().size() > kWholeLine)
-        return false;
-    if (!rightToLeft_)
-        rightToLeft_ = text_.text().isRightToLeft();
-    return *rightToLeft_;
-}
-
-// Moves the view so that the caret is in sight, as the toolkit's fields do:
-// a text that fits shows from its start; else the view moves only as far as
-// the caret needs, and a text whose end is in sight fills the line up to it.
-// Each step measures no more of the text than the line shows.
-void TextField::scrollToCursor(int width)
-{
-    const int size = static_cast<int>(text_.text().size());
-    const int cursor = text_.cursor();
-    if (qRound(widthBetween(0, size, width)) + 1 <= width) {
-        viewStart_ = viewOffset_ = 0;
-        return;
-    }
-    if (cursor < viewStart_) {
-        viewStart_ = cursor;
-        viewOffset_ = 0;
-        return;
-    }
-    const int x = qRound(widthBetween(viewStart_, cursor, width + viewOffset_)) - viewOffset_;
-    if (x >= width) {
-        viewStart_ = startShowingUpTo(cursor, width - 1, &viewOffset_);
-    } else if (x < 0) {
-        viewStart_ = cursor;
-        viewOffset_ = 0;
-    } else if (qRound(widthBetween(viewStart_, size, width + viewOffset_)) + 1 - viewOffset_ < width) {
-        viewStart_ = startShowingUpTo(size, width - 2, &viewOffset_);
-    }
-}
-
-// The width of the text from `start` to `end`, or of as much of it as
-// exceeds `limit`.
-qreal TextField::widthBetween(int start, int end, qreal limit) const
-{
-    for (int piece = kFirstPiece;; piece *= 4) {
-        const int length = qMin(piece, end - start);
-        const qreal width = layoutOf(start, length, false).layout->lineAt(0).naturalTextWidth();
-        if (length == end - start || width > limit || piece >= kLongestPiece)
-            return width;
-    }
-}
-
-// Where the view starts, and how far its first character is drawn left of
-// the line's start, for position `end` to be drawn at `endX`.
-int TextField::startShowingUpTo(int end, int endX, int* offset) const
-{
-    for (int piece = kFirstPiece;; piece *= 4) {
-        const int start = qMax(0, end - piece);
-        const Laid laid = layoutOf(start, end - start, false);
-        const QTextLine line = laid.layout->lineAt(0);
-        // Distances are measured back from `end`, so that the view is the
-        // same however much text comes before.
-        const qreal width = line.naturalTextWidth();
-        const auto toEnd = [&](int at) { return qRound(width - line.cursorToX(at)); };
-        if (toEnd(0) < endX && start > 0 && piece < kLongestPiece)
-            continue;
-        if (toEnd(0) <= endX) {
-            *offset = 0;
-            return start;
-        }
-        int at = line.xToCursor(width - endX, QTextLine::CursorBetweenCharacters);
-        while (at > 0 && toEnd(at) < endX)
-            at = laid.layout->previousCursorPosition(at);
-        *offset = toEnd(at) - endX;
-        return start + laid.toText(at);
-    }
-}
-
-TextField::Laid TextField::layoutOf(int start, int length, bool withPreedit) const
-{
-    const QString part = shownCharacters(text_.text().mid(start, length));
-    Laid laid;
-    QString shown;
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, part);
-    qsizetype kept = 0;
-    for (qsizetype from = 0, to = clusters.toNextBoundary(); to > 0; from = to, to = clusters.toNextBoundary()) {
-        if (to - from <= kLongestCluster)
-            continue;
-        shown += QStringView(part).mid(kept, from + kLongestCluster - kept);
-        laid.cuts.push_back({static_cast<int>(from + kLongestCluster), static_cast<int>(to - from - kLongestCluster)});
-        kept = to;
-    }
-    if (laid.cuts.empty())
-        shown = part;
-    else
-        shown += QStringView(part).mid(kept);
-    laid.layout = std::make_unique<QTextLayout>(shown, font());
-    QTextLayout* layout = laid.layout.get();
-    layout->setCacheEnabled(true);
-    QTextOption option;
-    option.setTextDirection(length == text_.text().size() && rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout->setTextOption(option);
-    const int cursor = text_.cursor();
-    if (withPreedit && !composition_.text.isEmpty() && cursor >= start && cursor <= start + length) {
-        const int caret = laid.toLayout(cursor - start);
-        layout->setPreeditArea(caret, composition_.text);
-        QList<QTextLayout::FormatRange> formats;
-        for (const QInputMethodEvent::Attribute& attribute : composition_.formats) {
-            const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
-            if (format.isValid())
-                formats.append({caret + attribute.start, attribute.length, format});
-        }
-        layout->setFormats(formats);
-    }
-    layout->beginLayout();
-    layout->createLine();
-    layout->endLayout();
-    return laid;
-}
-
-// Positions in the text and in the shown layout, which holds the input
-// method's composition at the caret.
-int TextField::layoutPosition(const Shown& piece, int position) const
-{
-    const int at = piece.toLayout(qBound(0, position - piece.start, piece.length));
-    return !composition_.text.isEmpty() && position > text_.cursor() ? at + static_cast<int>(composition_.text.size()) : at;
-}
-
-int TextField::textPosition(const Shown& piece, int layoutPosition) const
-{
-    const int caret = piece.toLayout(qBound(0, text_.cursor() - piece.start, piece.length));
-    int at = layoutPosition;
-    if (!composition_.text.isEmpty() && at > caret)
-        at = qMax(caret, at - static_cast<int>(composition_.text.size()));
-    return piece.start + qBound(0, piece.toText(at), piece.length);
+    view_.layOut(viewSource());
 }
 
 }  // namespace matrices

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <memory>
-#include <optional>
-
 #include <QBasicTimer>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -14,10 +11,9 @@
 #include <QWidget>
 
 #include "ui/text_field/line_text.h"
+#include "ui/text_field/text_view.h"
 
 class QMenu;
-class QTextLayout;
-class QTextLine;
 
 namespace matrices {
 
@@ -104,9 +100,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Laid;
-    struct Shown;
-
     void resetText(const QString& text, int cursor);
     enum class EditingAction {
         None, Undo, Redo, SelectAll, Copy, Paste, Cut, DeleteEndOfLine, DeleteCompleteLine, Home, End,
@@ -141,47 +134,17 @@ private:
     void commitComposition();
     void dropComposition();
 
-    // The caret position nearest to `point` in the laid-out line, which
-    // counts a composition under way as text, as where a click lands once
-    // the composition is committed.
-    int layoutPositionAt(const QPoint& point) const;
     int nextCharacter(int position) const;
     int previousCharacter(int position) const;
     QRect lineRect() const;
-    const Shown& shown() const;
+    ViewSource viewSource() const;
+    // What the field shows changed: the view is laid out again, and
+    // scrolled when next drawn.
     void viewChanged();
-    void scrollToCaret();
-    int scrollWholeLine(const QTextLine& line, int caret, int width);
-    bool rightToLeft() const;
-    void scrollToCursor(int width);
-    qreal widthBetween(int start, int end, qreal limit) const;
-    int startShowingUpTo(int end, int endX, int* offset) const;
-    Laid layoutOf(int start, int length, bool withPreedit) const;
-    int layoutPosition(const Shown& piece, int position) const;
-    int textPosition(const Shown& piece, int layoutPosition) const;
 
     LineText text_;
-    // An input method's composition under way, shown at the caret: its text,
-    // where its own caret stands in it and whether that shows, and its
-    // formats.
-    struct Composition {
-        QString text;
-        int cursor = 0;
-        bool caretShown = true;
-        QList<QInputMethodEvent::Attribute> formats;
-    };
     Composition composition_;
-    // The text shows from position viewStart_, drawn viewOffset_ pixels left
-    // of the line's start.
-    int viewStart_ = 0;
-    int viewOffset_ = 0;
-    // How far a text laid out whole is drawn left of the line's start.
-    int wholeLineScroll_ = 0;
-    // Whether the text reads from right to left, as its first strong
-    // character says.
-    mutable std::optional<bool> rightToLeft_;
-    mutable std::unique_ptr<Shown> shown_;
-    bool scrollDue_ = true;
+    TextView view_;
     bool caretShown_ = false;
     // Whether a text dragged over the field shows where it would land.
     bool dropCaretShown_ = false;
