@@ -419,9 +419,9 @@ for name in sys.argv[1:]:
     if name in sys.stdlib_module_names or name == "__future__":
         print(name, "standard")
         continue
-    spec = importlib.util.find_spec(name)
-    origin = spec and (spec.origin if spec.origin not in (None, "namespace") else
-                       next(iter(spec.submodule_search_locations or []), None))
+    found = importlib.util.find_spec(name)
+    origin = found and (found.origin if found.origin not in (None, "namespace") else
+                        next(iter(found.submodule_search_locations or []), None))
     print(name, origin or "")
 """
 
