@@ -3,6 +3,7 @@
 // texts crossing as UTF-8 bytes. The page writes a text into the calculator's
 // inbox and then names what to do with it; a text handed back (the error
 // box's text, a copy, a caption) waits in the reply until the next call.
+#include <algorithm>
 #include <bitset>
 #include <cstddef>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "engine/numbers/float_environment.h"
 #include "engine/clipboard/grid_writing.h"
 #include "engine/numbers/number_text.h"
+#include "engine/worksheet/numeric_state.h"
 #include "engine/clipboard/pasted_block.h"
 #include "engine/worksheet/run_command.h"
 #include "engine/worksheet/texts.h"
@@ -80,18 +82,6 @@ struct Calculator {
 // the grid in one of the notations.
 enum class CopyForm { Text = 0, Html = 1, Octave = 2, NumPy = 3, LaTeX = 4 };
 
-std::string copyOf(const CellAccess& cells, Grid grid, CopyForm form)
-{
-    switch (form) {
-    case CopyForm::Text: return gridAsTabText(cells, grid);
-    case CopyForm::Html: return gridAsHtmlTable(cells, grid);
-    case CopyForm::Octave: return gridAsNotation(cells, grid, Notation::Octave);
-    case CopyForm::NumPy: return gridAsNotation(cells, grid, Notation::NumPy);
-    case CopyForm::LaTeX: return gridAsNotation(cells, grid, Notation::LaTeX);
-    }
-    return {};
-}
-
 // The notation of a copy in one (CopyForm::Octave to CopyForm::LaTeX).
 Notation notationOf(CopyForm form)
 {
@@ -101,6 +91,16 @@ Notation notationOf(CopyForm form)
     default: return Notation::Octave;
     }
 }
+
+std::string copyOf(const CellAccess& cells, Grid grid, CopyForm form)
+{
+    switch (form) {
+    case CopyForm::Text: return gridAsTabText(cells, grid);
+    case CopyForm::Html: return gridAsHtmlTable(cells, grid);
+    default: return gridAsNotation(cells, grid, notationOf(form));
+    }
+}
+
 
 }  // namespace matrices::web
 
@@ -295,15 +295,12 @@ EMSCRIPTEN_KEEPALIVE double matrices_number(Calculator* calculator) { return cal
 // `index`), DetM, DetN.
 EMSCRIPTEN_KEEPALIVE double matrices_variable(Calculator* calculator, int variable, int index)
 {
-    const matrices::Worksheet& sheet = calculator->worksheet;
-    switch (variable) {
-    case 0: return sheet.MatM[static_cast<std::size_t>(index)];
-    case 1: return sheet.MatN[static_cast<std::size_t>(index)];
-    case 2: return sheet.MatR[static_cast<std::size_t>(index)];
-    case 3: return sheet.Table4[static_cast<std::size_t>(index)];
-    case 4: return sheet.DetM;
-    default: return sheet.DetN;
-    }
+    const matrices::NumericState& state = calculator->worksheet.numericState();
+    const auto matrix = static_cast<std::size_t>(variable);
+    if (matrix < std::size(matrices::kMatrixVariables))
+        return (state.*matrices::kMatrixVariables[matrix].member)[static_cast<std::size_t>(index)];
+    const std::size_t number = std::min(matrix - std::size(matrices::kMatrixVariables), std::size_t{1});
+    return state.*matrices::kNumberVariables[number].member;
 }
 
 // Where the inbox's text, an error box's text, quotes a cell's text: its

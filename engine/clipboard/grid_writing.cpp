@@ -90,13 +90,8 @@ std::string spreadsheetNumber(double value)
         return "0";
     const ShortestDigits shortest = shortestDigits(value);
     std::string text = shortest.negative ? "-" : "";
-    std::string_view digits = shortest.digits;
-    int power = shortest.exponent - static_cast<int>(digits.size()) + 1;
-    // Trailing zeros of an integer go into the power.
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.remove_suffix(1);
-        ++power;
-    }
+    const std::string& digits = shortest.digits;
+    const int power = shortest.exponent - static_cast<int>(digits.size()) + 1;
     text += digits;
     if (power != 0)
         text += "E" + std::to_string(power);
