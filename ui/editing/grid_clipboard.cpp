@@ -43,14 +43,21 @@ bool isCopyGridKey(const QKeyEvent* key)
            && (key->modifiers() & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier);
 }
 
-// The field's own "Coller" entry: the one whose shortcut is the paste key.
+// The field's own "Coller" entry, which the field names after its icon.
 QAction* pasteEntry(const QMenu& menu)
 {
-    const QString shortcut = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    for (QAction* action : menu.actions())
-        if (action->text().endsWith(shortcut))
-            return action;
-    return nullptr;
+    return menu.findChild<QAction*>(QStringLiteral("edit-paste"), Qt::FindDirectChildrenOnly);
+}
+
+// A text of one line with line ends around it, without them; nothing for
+// any other text.
+std::optional<QString> singleLine(const QString& text)
+{
+    const std::string utf8 = text.toStdString();
+    const std::string_view line = pastedLine(utf8);
+    if (line.size() == utf8.size())
+        return std::nullopt;
+    return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
 }
 
 }  // namespace
@@ -145,11 +152,10 @@ void GridClipboard::pasteBlockStep(int start, const PastedBlock& block)
 
 bool GridClipboard::pasteLine(TextField* field, QClipboard::Mode mode)
 {
-    const std::string text = QGuiApplication::clipboard()->text(mode).toStdString();
-    const std::string_view line = pastedLine(text);
-    if (line.size() == text.size())
+    const std::optional<QString> line = singleLine(QGuiApplication::clipboard()->text(mode));
+    if (!line)
         return false;
-    field->insert(QString::fromUtf8(line.data(), static_cast<int>(line.size())));
+    field->insert(*line);
     return true;
 }
 
@@ -157,13 +163,12 @@ bool GridClipboard::dropLine(TextField* field, QDropEvent* drop)
 {
     if (!drop->mimeData()->hasText())
         return false;
-    const std::string text = drop->mimeData()->text().toStdString();
-    const std::string_view line = pastedLine(text);
-    if (line.size() == text.size())
+    const std::optional<QString> line = singleLine(drop->mimeData()->text());
+    if (!line)
         return false;
     field->setCursorPosition(field->positionAt(drop->position().toPoint()));
     drop->acceptProposedAction();
-    field->insert(QString::fromUtf8(line.data(), static_cast<int>(line.size())));
+    field->insert(*line);
     return true;
 }
 

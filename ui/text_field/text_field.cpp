@@ -82,11 +82,13 @@ bool isPlainFieldKey(const QKeyEvent* event)
 // to delete to the end of the line.
 bool x11Keys()
 {
-    return !QKeySequence::keyBindings(QKeySequence::DeleteCompleteLine).isEmpty();
+    static const bool x11 = !QKeySequence::keyBindings(QKeySequence::DeleteCompleteLine).isEmpty();
+    return x11;
 }
 bool windowsKeys()
 {
-    return QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).isEmpty();
+    static const bool windows = QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).isEmpty();
+    return windows;
 }
 
 }  // namespace
