@@ -65,8 +65,12 @@ while IFS=$'\t' read -r action words; do
     case $action in
     '#'* | '') continue ;;
     start)
-        for attempt in $(seq 200); do grep -q "Startup complete" "$log" 2>/dev/null && break; sleep 0.1; done
-        env QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" "$program" \
+        # Orca starts slowly on a loaded machine: the program waits for it.
+        for attempt in $(seq 600); do grep -q "Startup complete" "$log" 2>/dev/null && break; sleep 0.1; done
+        grep -q "Startup complete" "$log" || fail "Orca did not start within 60 s"
+        # The program joins the accessibility bus whenever it starts, as it
+        # does once a screen reader has said it listens.
+        env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" "$program" \
             >"$work/program.log" 2>&1 &
         program_pid=$!
         window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>>"$work/xdotool.log" |
